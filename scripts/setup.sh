@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what building (and, with --tests, testing) needs on Debian 12, when it is missing.
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(xvfb xauth xdotool clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,218 @@
+#include "ml.h"
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/gametimer.h"
+#include "platform/random.h"
+#include "platform/scorebox.h"
+#include "platform/surface.h"
+
+#include <Qt>
+
+namespace {
+
+constexpr int TickMilliseconds = 1000;
+
+bool matches(QChar typed, char16_t latin, char16_t cyrillic)
+{
+    return typed == QChar(latin) || typed == QChar(cyrillic);
+}
+
+} // namespace
+
+Ml::Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
+       SaveRecordFn saveRecord)
+    : m_well(well), m_random(random), m_dialogs(dialogs), m_window(window),
+      m_saveRecord(std::move(saveRecord))
+{
+    m_well.timer.setTickHandler([this] { tick(); });
+}
+
+void Ml::Load(const Clock& clock) { m_random.seed(clock.secondsOfMinute()); }
+
+void Ml::StartGame()
+{
+    m_well.score.setText(QString());
+    m_window.setMenuEnabled(MenuItem::Pause, true);
+    m_well.Landed = false;
+    m_well.board.fill(EMPTY);
+    // A game started over a running or paused one leaves no stale cells behind.
+    m_well.surface.clear();
+    dealColumn();
+    m_window.focusWell();
+    m_well.timer.setInterval(TickMilliseconds);
+    m_well.timer.setEnabled(true);
+}
+
+void Ml::dealColumn()
+{
+    m_column = std::make_unique<cline>(m_well, dealColors(m_random));
+    m_well.Steerable = true;
+    m_column->Draw();
+}
+
+void Ml::TogglePause()
+{
+    m_well.timer.setEnabled(!m_well.timer.isEnabled());
+    if (m_well.timer.isEnabled())
+        m_window.focusWell();
+}
+
+void Ml::tick()
+{
+    // No tick can come while a landing is cleared, as the commands that would switch the
+    // timer on are held back then; this guards the column all the same.
+    if (m_well.Clearing || !m_column)
+        return;
+    if (!m_well.Landed) {
+        m_column->Move(Direction::Down);
+        runDeferred();
+        return;
+    }
+    if (m_well.board(5, 4) != EMPTY) {
+        gameOver();
+        return;
+    }
+    dealColumn();
+    m_well.Landed = false;
+}
+
+void Ml::gameOver()
+{
+    m_well.timer.setEnabled(false);
+    m_dialogs.showMessage(QStringLiteral("Игра окончена!"));
+    m_well.surface.clear();
+    if (m_saveRecord && m_saveRecord(m_well.score.text()) == AfterRecord::EndProgram) {
+        m_window.endProgram();
+        return;
+    }
+    m_window.setMenuEnabled(MenuItem::About, true);
+    m_window.setMenuEnabled(MenuItem::Exit, true);
+    m_window.setMenuEnabled(MenuItem::Rec, true);
+    m_window.setMenuEnabled(MenuItem::Start, true);
+    m_window.setMenuEnabled(MenuItem::Pause, false);
+}
+
+void Ml::keyDown(int key)
+{
+    if (!m_well.Steerable || !m_column)
+        return;
+    switch (key) {
+    case Qt::Key_Down:
+        m_column->repaint(1);
+        break;
+    case Qt::Key_Up:
+        m_column->repaint(-1);
+        break;
+    case Qt::Key_Left:
+        m_column->Move(Direction::Left);
+        break;
+    case Qt::Key_Right:
+        m_column->Move(Direction::Right);
+        break;
+    case Qt::Key_Space:
+        m_well.Steerable = false;
+        m_column->Fall();
+        runDeferred();
+        break;
+    default:
+        break;
+    }
+}
+
+void Ml::keyPress(const QString& text)
+{
+    for (const QChar typed : text.toUpper()) {
+        if (matches(typed, u'G', u'П'))
+            run(Command::StartKey);
+        if (matches(typed, u'F', u'А'))
+            run(Command::PauseKey);
+        if (matches(typed, u'J', u'О'))
+            run(Command::AboutKey);
+        if (matches(typed, u'H', u'Р'))
+            run(Command::RecordsKey);
+        if (matches(typed, u'D', u'В')) {
+            m_window.endProgram();
+            return;
+        }
+    }
+}
+
+void Ml::menuClicked(MenuItem item)
+{
+    if (item == MenuItem::Exit) {
+        m_window.endProgram();
+        return;
+    }
+    run(Command::Menu, item);
+}
+
+void Ml::run(Command command, MenuItem item)
+{
+    if (m_well.Clearing) {
+        m_deferred.emplace_back(command, item);
+        return;
+    }
+    perform(command, item);
+}
+
+void Ml::runDeferred()
+{
+    while (!m_deferred.empty() && !m_well.Clearing) {
+        const auto [command, item] = m_deferred.front();
+        m_deferred.erase(m_deferred.begin());
+        perform(command, item);
+    }
+}
+
+void Ml::perform(Command command, MenuItem item)
+{
+    const bool timerOn = m_well.timer.isEnabled();
+    switch (command) {
+    case Command::StartKey:
+        if (!timerOn)
+            StartGame();
+        updateMenuFromTimer();
+        break;
+    case Command::PauseKey:
+        m_well.timer.setEnabled(!timerOn);
+        updateMenuFromTimer();
+        break;
+    case Command::AboutKey:
+        if (!timerOn)
+            m_window.showAbout();
+        break;
+    case Command::RecordsKey:
+        if (!timerOn)
+            m_window.showRecords();
+        break;
+    case Command::Menu:
+        switch (item) {
+        case MenuItem::Start:
+            StartGame();
+            break;
+        case MenuItem::Pause:
+            TogglePause();
+            break;
+        case MenuItem::About:
+            m_window.showAbout();
+            break;
+        case MenuItem::Rec:
+            m_window.showRecords();
+            break;
+        case MenuItem::Exit:
+            m_window.endProgram();
+            break;
+        }
+        break;
+    }
+}
+
+void Ml::updateMenuFromTimer()
+{
+    // Each step reads the timer afresh.
+    m_window.setMenuEnabled(MenuItem::Pause, m_well.timer.isEnabled());
+    m_window.setMenuEnabled(MenuItem::About, !m_well.timer.isEnabled());
+    m_window.setMenuEnabled(MenuItem::Rec, !m_well.timer.isEnabled());
+    m_window.setMenuEnabled(MenuItem::Start, !m_well.timer.isEnabled());
+}

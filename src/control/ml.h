@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/cline.h"
+#include "game/well.h"
+#include "mainwindowport.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Clock;
+class Dialogs;
+class RandomSource;
+
+// What the game-over step must do after the record entry.
+enum class AfterRecord { Continue, EndProgram };
+// Takes the final score text; may ask for a name and store a record.
+using SaveRecordFn = std::function<AfterRecord(const QString& scoreText)>;
+
+// The game state and every command that changes it: the timer tick, the keys on the well and
+// the menu items. Commands that would start, pause, resume or open a window while a landing
+// is being cleared are held back and carried out, in order, once the clearing has ended;
+// the exit command always acts at once.
+class Ml {
+public:
+    Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
+       SaveRecordFn saveRecord);
+
+    // The main window's Load: seeds the generator from the clock's seconds.
+    void Load(const Clock& clock);
+
+    void StartGame();
+    void TogglePause();
+    void tick();
+
+    // KeyDown of the well: a Qt key code; only the arrows and Space act.
+    void keyDown(int key);
+    // KeyPress of the well: the typed text; only the command letters act.
+    void keyPress(const QString& text);
+    void menuClicked(MenuItem item);
+
+    const cline* CurColumn() const { return m_column.get(); }
+    const Well& well() const { return m_well; }
+
+private:
+    enum class Command { StartKey, PauseKey, AboutKey, RecordsKey, Menu };
+    void run(Command command, MenuItem item = MenuItem::Exit);
+    void perform(Command command, MenuItem item);
+    void runDeferred();
+    void dealColumn();
+    void gameOver();
+    void updateMenuFromTimer();
+
+    Well& m_well;
+    RandomSource& m_random;
+    Dialogs& m_dialogs;
+    MainWindowPort& m_window;
+    SaveRecordFn m_saveRecord;
+    std::unique_ptr<cline> m_column;
+    std::vector<std::pair<Command, MenuItem>> m_deferred;
+};

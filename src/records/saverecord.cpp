@@ -1,0 +1,3 @@
+#include "saverecord.h"
+
+SaveResult SaveRecord(const QString&, const QString&, Dialogs&) { return SaveResult::Done; }

@@ -1,0 +1,3 @@
+#include "showrecords.h"
+
+RecordsListing ShowRecords(const QString&) { return {}; }

@@ -1,0 +1,3 @@
+#include "frmabout.h"
+
+void frmAbout::present(QWidget*) {}

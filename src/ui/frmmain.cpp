@@ -1,0 +1,143 @@
+#include "frmmain.h"
+
+#include "control/ml.h"
+#include "frmabout.h"
+#include "frmrec.h"
+#include "uifonts.h"
+#include "wellview.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// Twips to logical pixels.
+constexpr int px(int twips) { return twips / WellView::TwipsPerPixel; }
+
+QIcon columnIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor cells[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                            QColor(0, 255, 255)};
+    for (int i = 0; i < 4; ++i) {
+        painter.fillRect(QRect(9, i * 8, 14, 8), cells[i]);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(QRect(9, i * 8, 13, 7));
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+frmMain::frmMain(QString recordsFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_recordsFolder(std::move(recordsFolder)), m_dialogs(this)
+{
+    setWindowTitle(QStringLiteral("Zembrit"));
+    setWindowIcon(columnIcon());
+
+    const struct {
+        MenuItem item;
+        QString caption;
+        bool enabled;
+    } items[] = {
+        {MenuItem::Start, QStringLiteral("&Пуск"), true},
+        {MenuItem::Pause, QStringLiteral("П&ауза"), false},
+        {MenuItem::About, QStringLiteral("&О программе"), true},
+        {MenuItem::Rec, QStringLiteral("&Рекорды"), true},
+        {MenuItem::Exit, QStringLiteral("&Выход"), true},
+    };
+    for (const auto& entry : items) {
+        QAction* action = menuBar()->addAction(entry.caption);
+        action->setEnabled(entry.enabled);
+        connect(action, &QAction::triggered, this, [this, item = entry.item] {
+            if (m_ml)
+                m_ml->menuClicked(item);
+        });
+        m_actions[static_cast<int>(entry.item)] = action;
+    }
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(px(4275), px(7890));
+
+    m_well = new WellView(client);
+    m_well->move(px(120), 0);
+
+    auto* caption = new QLabel(QStringLiteral("Ваши очки:"), client);
+    caption->setGeometry(px(120), px(7400), px(2415), px(375));
+    caption->setFont(uiFont(UiFont::Tahoma, 15.75, true));
+    caption->setAlignment(Qt::AlignCenter);
+    QPalette captionColours = caption->palette();
+    captionColours.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    caption->setPalette(captionColours);
+
+    m_score = new QLabel(client);
+    m_score->setGeometry(px(2640), px(7320), px(1515), px(495));
+    m_score->setFont(uiFont(UiFont::Tahoma, 18, true));
+    m_score->setAlignment(Qt::AlignCenter);
+    m_score->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_score->setAutoFillBackground(true);
+    QPalette scoreColours = m_score->palette();
+    scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
+    scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
+    m_score->setPalette(scoreColours);
+
+    for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    setCentralWidget(client);
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+
+    if (const QScreen* screen = this->screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    m_well->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::attach(Ml& ml)
+{
+    m_ml = &ml;
+    m_well->setKeyHandler([this](int key, const QString& text) {
+        // A key is first a key (arrows, Space), then a typed character (the letters).
+        m_ml->keyDown(key);
+        if (!text.isEmpty())
+            m_ml->keyPress(text);
+    });
+}
+
+Surface& frmMain::surface() { return *m_well; }
+
+QAction* frmMain::menuAction(MenuItem item) const { return m_actions[static_cast<int>(item)]; }
+
+void frmMain::setMenuEnabled(MenuItem item, bool enabled) { menuAction(item)->setEnabled(enabled); }
+
+void frmMain::focusWell() { m_well->setFocus(Qt::OtherFocusReason); }
+
+void frmMain::showAbout() { frmAbout::present(this); }
+
+void frmMain::showRecords() { frmRec::present(this, m_recordsFolder, m_dialogs); }
+
+void frmMain::endProgram() { m_programEnd(); }
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_ml)
+        m_ml->menuClicked(MenuItem::Exit);
+    else
+        endProgram();
+}
+
+QString frmMain::text() const { return m_score->text(); }
+
+void frmMain::setText(const QString& text) { m_score->setText(text); }

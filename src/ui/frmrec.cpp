@@ -1,0 +1,3 @@
+#include "frmrec.h"
+
+void frmRec::present(QWidget*, const QString&, Dialogs&) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// Picture1: the well's drawing surface. It keeps its picture in an image at device
+// resolution, so an uncovered window comes back without the game painting anything, and
+// each box repaints only its own rectangle. It is the only widget that takes the keyboard.
+class WellView final : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    static constexpr int TwipsPerPixel = 15;
+
+    explicit WellView(QWidget* parent = nullptr);
+
+    void fillBox(int left, int top, int right, int bottom, QRgb colour) override;
+    void clear() override;
+
+    // The key code, then the typed text, as the well receives a key.
+    void setKeyHandler(std::function<void(int key, const QString& text)> handler);
+
+    // The colour shown at a logical pixel, read from the kept picture.
+    QRgb pixelAt(QPoint logical) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void ensureImage();
+
+    QImage m_image;
+    std::function<void(int, const QString&)> m_keyHandler;
+};
