@@ -30,6 +30,9 @@ QString QtDialogs::askText(const QString& prompt)
     dialog.setWindowTitle(programTitle);
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
+    // The player's texts are Russian, and no translation is loaded for Qt's own buttons.
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
