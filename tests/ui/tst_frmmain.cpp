@@ -20,6 +20,7 @@ private slots:
     void labelsUseFacesThatShowCyrillic();
     void onlyTheWellTakesTheKeyboard();
     void wellKeepsItsPictureAndRepaintsOnlyTheBox();
+    void boxesHaveSharpEdgesAtAnyScale();
     void keysReachTheGameAsKeyThenText();
     void closeBoxEndsTheProgram();
 };
@@ -112,6 +113,27 @@ void TestFrmMain::wellKeepsItsPictureAndRepaintsOnlyTheBox()
 
     well->clear();
     QCOMPARE(well->pixelAt({135, 60}), qRgb(255, 255, 255));
+}
+
+// Run a second time with QT_SCALE_FACTOR=2: the edges of a box fall on device pixels.
+void TestFrmMain::boxesHaveSharpEdgesAtAnyScale()
+{
+    frmMain window(QString{});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WellView* well = window.well();
+    well->fillBox(1800, 450, 2250, 900, qRgb(0, 0, 255)); // cell (5, 2)
+    const QImage image = well->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, window.devicePixelRatio());
+    QCOMPARE(image.size(), QSize(270, 480) * ratio);
+    const int left = qRound(120 * ratio);
+    const int right = qRound(150 * ratio);
+    const int middle = qRound(45 * ratio);
+    QCOMPARE(image.pixel(left - 1, middle), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(left, middle), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(right - 1, middle), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(right, middle), qRgb(255, 255, 255));
 }
 
 namespace {
