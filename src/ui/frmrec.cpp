@@ -1,3 +1,94 @@
 #include "frmrec.h"
 
-void frmRec::present(QWidget*, const QString&, Dialogs&) {}
+#include "platform/dialogs.h"
+#include "records/showrecords.h"
+#include "uifonts.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
+{
+    setWindowTitle(QStringLiteral("Рекорды"));
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setGeometry(px(120), px(120), px(2775), px(2130));
+    m_list->setFont(uiFont(UiFont::CourierNew, 8.25, true));
+    m_list->setSortingEnabled(false);
+    // Lines of one font and height: the list need not measure each of thousands of items.
+    m_list->setUniformItemSizes(true);
+
+    m_close = new QPushButton(QStringLiteral("Закрыть"), this);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setGeometry(px(120), px(2400), px(2775), px(615));
+    m_close->setFont(uiFont(UiFont::Tahoma, 9, true));
+    m_close->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+
+    setTabOrder(m_list, m_close);
+    m_list->setFocus();
+}
+
+void frmRec::fill(const QStringList& lines)
+{
+    m_list->clear();
+    m_list->addItems(lines);
+}
+
+void frmRec::showOverOwner()
+{
+    if (const QWidget* owner = parentWidget()) {
+        // move() places the frame, whose size is unknown before the first showing; the
+        // owner's frame is drawn by the same window manager.
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerClient = owner->geometry();
+        QRect frame = QRect(QPoint(), size())
+                          .marginsAdded(QMargins(ownerClient.left() - ownerFrame.left(),
+                                                 ownerClient.top() - ownerFrame.top(),
+                                                 ownerFrame.right() - ownerClient.right(),
+                                                 ownerFrame.bottom() - ownerClient.bottom()));
+        frame.moveCenter(ownerFrame.center());
+        move(frame.topLeft());
+    }
+    m_list->setFocus();
+    showModal();
+}
+
+QString frmRec::noRecordsMessage() { return QStringLiteral("Нет таблицы рекордов. Играйте..."); }
+
+QString frmRec::unreadableMessage()
+{
+    return QStringLiteral("Не удалось прочитать таблицу рекордов!");
+}
+
+void frmRec::present(QWidget* owner, const QString& folder, Dialogs& dialogs)
+{
+    present(owner, ShowRecords(folder), dialogs);
+}
+
+void frmRec::present(QWidget* owner, const RecordsListing& listing, Dialogs& dialogs)
+{
+    switch (listing.state) {
+    case RecordsListing::State::Absent:
+        dialogs.showMessage(noRecordsMessage());
+        return;
+    case RecordsListing::State::Unreadable:
+        // An empty list would pass for a file without records.
+        dialogs.showMessage(unreadableMessage());
+        return;
+    case RecordsListing::State::Listed:
+        break;
+    }
+
+    static QPointer<frmRec> window;
+    if (window && window->parentWidget() != owner)
+        delete window;
+    if (!window)
+        window = new frmRec(owner);
+    window->fill(listing.lines);
+    window->showOverOwner();
+    if (window && window->isDiscarded())
+        delete window;
+}

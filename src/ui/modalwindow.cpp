@@ -1,0 +1,39 @@
+#include "modalwindow.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+}
+
+void ModalWindow::showModal()
+{
+    if (isVisible())
+        return;
+    QEventLoop loop;
+    connect(this, &ModalWindow::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void ModalWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+void ModalWindow::closeEvent(QCloseEvent* event)
+{
+    m_discarded = true;
+    event->accept();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+// A secondary window: fixed size, a title bar with only the close box, modal for the whole
+// program while shown. Hiding it ends a modal showing and keeps the window as it is; its close
+// box ends the showing too and marks the window discarded, for its owner to delete.
+class ModalWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the window and returns when it has been hidden or closed. A window that is
+    // already being shown returns at once.
+    void showModal();
+    bool isDiscarded() const { return m_discarded; }
+
+    // Twips to logical pixels.
+    static constexpr int px(int twips) { return twips / 15; }
+
+signals:
+    void hidden();
+
+protected:
+    ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips);
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_discarded = false;
+};

@@ -1,0 +1,359 @@
+#include "fakes.h"
+#include "records/showrecords.h"
+#include "ui/frmmain.h"
+#include "ui/frmrec.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `answer` with the program's modal window once the modal showing has begun.
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, qApp, [answer] { answer(QApplication::activeModalWidget()); });
+}
+
+void clickClose(QWidget* window)
+{
+    if (auto* button = window->findChild<QPushButton*>(QStringLiteral("Command1")))
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (window->isVisible()) // never leave the test waiting on a window that failed a check
+        window->hide();
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+RecordsListing listed(const QStringList& lines) { return {RecordsListing::State::Listed, lines}; }
+
+const QStringList threeRecords = {
+    QStringLiteral("            Оля     81"),
+    QStringLiteral("           Петя     80"),
+    QStringLiteral("           Вася     50"),
+};
+
+} // namespace
+
+class FrmRecTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasCaptionFixedClientAreaAndOnlyACloseBox()
+    {
+        frmRec window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Рекорды"));
+        QCOMPARE(window.size(), QSize(200, 207));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+    }
+
+    void controlsSitAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("List1") << QStringLiteral("List1") << QRect(8, 8, 185, 142);
+        QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(8, 160, 185, 41);
+    }
+    void controlsSitAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        frmRec window;
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void closeButtonSaysClose()
+    {
+        frmRec window;
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+                 QStringLiteral("Закрыть"));
+    }
+
+    void fontsAreInstalledFacesWithCyrillic_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("fixedPitch");
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("List1") << QStringLiteral("List1") << 8.25 << true
+                               << QStringLiteral("ОляПетяВасяЖЩЁ == 0123456789");
+        QTest::newRow("Command1") << QStringLiteral("Command1") << 9.0 << false
+                                  << QStringLiteral("Закрыть");
+    }
+    void fontsAreInstalledFacesWithCyrillic()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, fixedPitch);
+        QFETCH(QString, sample);
+        frmRec window;
+        const QFont font = window.findChild<QWidget*>(name)->font();
+        const QFontInfo info(font);
+        QVERIFY2(QFontDatabase::families(QFontDatabase::Cyrillic).contains(info.family()),
+                 qPrintable(info.family()));
+        QCOMPARE(font.pointSizeF(), pointSize);
+        QVERIFY(info.bold());
+        QCOMPARE(info.fixedPitch(), fixedPitch);
+        const QFontMetrics metrics(font);
+        for (QChar ch : sample)
+            QVERIFY2(metrics.inFont(ch), qPrintable(QString(ch)));
+    }
+
+    void listLineFitsTheListWithoutScrolling()
+    {
+        frmRec window;
+        window.fill(threeRecords);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        const QFontMetrics metrics(list->font());
+        QVERIFY(metrics.horizontalAdvance(threeRecords.first()) <= list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
+
+    void fillKeepsTheOrderGivenAndReplacesEarlierLines()
+    {
+        frmRec window;
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        window.fill({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")});
+        QCOMPARE(itemsOf(list), QStringList({"b", "c", "a"}));
+        window.fill({QStringLiteral("z"), QStringLiteral("a")});
+        QCOMPARE(itemsOf(list), QStringList({"z", "a"}));
+        window.fill({});
+        QCOMPARE(list->count(), 0);
+    }
+
+    void noListingShowsMessageAndNoWindow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no records file") << int(RecordsListing::State::Absent)
+                                         << QStringLiteral("Нет таблицы рекордов. Играйте...");
+        QTest::newRow("unreadable records file")
+            << int(RecordsListing::State::Unreadable)
+            << QStringLiteral("Не удалось прочитать таблицу рекордов!");
+    }
+    void noListingShowsMessageAndNoWindow()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        bool windowUpDuringMessage = true;
+        dialogs.onMessage = [&](const QString&) {
+            windowUpDuringMessage = QApplication::activeModalWidget() != nullptr;
+        };
+        frmRec::present(&owner, RecordsListing{RecordsListing::State(state), {"x"}}, dialogs);
+        QCOMPARE(dialogs.messages, QStringList{message});
+        QVERIFY(!windowUpDuringMessage);
+        QVERIFY(!owner.findChild<frmRec*>());
+    }
+
+    void folderWithoutRecordsFileShowsMessageAndNoWindow()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        frmRec::present(&owner, folder.path(), dialogs);
+        QCOMPARE(dialogs.messages, QStringList{frmRec::noRecordsMessage()});
+        QVERIFY(!owner.findChild<frmRec*>());
+    }
+
+    void listShowsModallyCentredOnItsOwnerUntilClosed()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 285, 546);
+        owner.show();
+        ScriptedDialogs dialogs;
+        QPointer<frmRec> seen;
+        bool modal = false, visible = false;
+        QStringList items;
+        QPoint ownerCentre, windowCentre;
+        whenModal([&](QWidget* w) {
+            seen = qobject_cast<frmRec*>(w);
+            if (!seen)
+                return;
+            modal = seen->isModal();
+            visible = seen->isVisible();
+            items = itemsOf(seen->findChild<QListWidget*>(QStringLiteral("List1")));
+            ownerCentre = owner.frameGeometry().center();
+            windowCentre = seen->frameGeometry().center();
+            clickClose(seen);
+        });
+        frmRec::present(&owner, listed(threeRecords), dialogs);
+
+        QVERIFY(seen);
+        QVERIFY(modal);
+        QVERIFY(visible);
+        QCOMPARE(seen->parentWidget(), &owner);
+        QCOMPARE(items, threeRecords);
+        QVERIFY2((ownerCentre - windowCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                .arg(ownerCentre.x())
+                                .arg(ownerCentre.y())
+                                .arg(windowCentre.x())
+                                .arg(windowCentre.y())));
+        QVERIFY(!seen->isVisible()); // hidden, not discarded
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void emptyListingOpensAnEmptyList()
+    {
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        int count = -1;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            count = w->findChild<QListWidget*>(QStringLiteral("List1"))->count();
+            clickClose(w);
+        });
+        frmRec::present(&owner, listed({}), dialogs);
+        QCOMPARE(count, 0);
+    }
+
+    void listHasTheFocusAndTabMovesToTheButton()
+    {
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        QString first, second;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            if (QTest::qWaitForWindowActive(w)) {
+                first = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QString();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                second = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QString();
+            }
+            clickClose(w);
+        });
+        frmRec::present(&owner, listed(threeRecords), dialogs);
+        QCOMPARE(first, QStringLiteral("List1"));
+        QCOMPARE(second, QStringLiteral("Command1"));
+    }
+
+    void hiddenWindowIsReusedAndListedOnceAgain()
+    {
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        QList<QPointer<QWidget>> windows;
+        QList<QStringList> shown;
+        auto answer = [&](QWidget* w) {
+            windows << w;
+            if (!w)
+                return;
+            shown << itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
+            clickClose(w);
+        };
+        whenModal(answer);
+        frmRec::present(&owner, listed(threeRecords), dialogs);
+        whenModal(answer);
+        frmRec::present(&owner, listed(threeRecords), dialogs);
+
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(windows[0]);
+        QCOMPARE(windows[0], windows[1]);
+        QCOMPARE(shown, QList<QStringList>({threeRecords, threeRecords}));
+    }
+
+    void closeBoxDiscardsTheWindow()
+    {
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        QPointer<QWidget> first;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (w)
+                w->close();
+        });
+        frmRec::present(&owner, listed(threeRecords), dialogs);
+        QVERIFY(!first); // deleted
+        QVERIFY(!owner.findChild<frmRec*>());
+
+        QStringList items;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
+            clickClose(w);
+        });
+        frmRec::present(&owner, listed({QStringLiteral("again")}), dialogs);
+        QCOMPARE(items, QStringList{QStringLiteral("again")});
+        QVERIFY(owner.findChild<frmRec*>());
+    }
+
+    void twentyThousandLinesOpenQuickly()
+    {
+        QStringList lines;
+        lines.reserve(20000);
+        for (int i = 0; i < 20000; ++i)
+            lines << QStringLiteral("%1 %2").arg(QStringLiteral("Игрок"), 15).arg(20000 - i, 6);
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        int count = 0;
+        qint64 openMs = -1;
+        QElapsedTimer clock;
+        whenModal([&](QWidget* w) {
+            openMs = clock.elapsed();
+            if (!w)
+                return;
+            count = w->findChild<QListWidget*>(QStringLiteral("List1"))->count();
+            clickClose(w);
+        });
+        clock.start();
+        frmRec::present(&owner, listed(lines), dialogs);
+        qInfo("20000 lines: window up after %lld ms", openMs);
+        QCOMPARE(count, 20000);
+        QVERIFY(openMs >= 0 && openMs < 1000);
+    }
+
+    void recordsCommandOfMainWindowWithoutFileTellsThePlayer()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        frmMain main(folder.path());
+        QString text, title;
+        whenModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                text = box->text();
+                title = box->windowTitle();
+            }
+            if (w)
+                w->close();
+        });
+        main.showRecords();
+        QCOMPARE(text, QStringLiteral("Нет таблицы рекордов. Играйте..."));
+        QCOMPARE(title, QStringLiteral("Zembrit"));
+        QVERIFY(!main.findChild<frmRec*>());
+    }
+};
+
+QTEST_MAIN(FrmRecTest)
+#include "tst_frmrec.moc"
