@@ -1,3 +1,54 @@
 #include "showrecords.h"
 
-RecordsListing ShowRecords(const QString&) { return {}; }
+#include "exchangeorder.h"
+#include "recordline.h"
+#include "recordsfile.h"
+
+#include <QFile>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype NameWidth = 15;
+constexpr qsizetype ScoreWidth = 6;
+
+QString listLine(const DisplayReading& reading)
+{
+    return reading.namePart.rightJustified(NameWidth, u' ') + u' ' +
+           reading.scorePart.rightJustified(ScoreWidth, u' ');
+}
+
+} // namespace
+
+RecordsListing ShowRecords(const QString& folder)
+{
+    RecordsListing listing;
+    const QString path = recordsPath(folder);
+    if (!recordsPresent(path))
+        return listing;
+
+    listing.state = RecordsListing::State::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return listing;
+    const std::optional<QString> plain = readWhole(file);
+    if (!plain)
+        return listing;
+    file.close();
+
+    // Every record line is listed, however many the file holds.
+    QStringList entries;
+    std::vector<std::int16_t> scores;
+    for (const QString& line : splitLines(*plain)) {
+        if (const std::optional<DisplayReading> reading = displayReading(line)) {
+            entries.append(listLine(*reading));
+            scores.push_back(reading->score);
+        }
+    }
+
+    listing.state = RecordsListing::State::Listed;
+    listing.lines.reserve(entries.size());
+    for (const std::size_t entry : exchangeOrder(scores))
+        listing.lines.append(entries[static_cast<qsizetype>(entry)]);
+    return listing;
+}

@@ -1,0 +1,280 @@
+#include "fakes.h"
+#include "records/saverecord.h"
+#include "records/showrecords.h"
+#include "recordsfixture.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace recordsfixture;
+
+namespace {
+
+const QString Prompt = QStringLiteral("Как Вас зовут?");
+const QString NotAllowed = QStringLiteral("Так нельзя...");
+const QString TooLong = QStringLiteral("Слишком длинно!");
+const QString CannotWrite = QStringLiteral("Не могу записать файл рекордов!");
+
+// A file that is not there, as opposed to a present file of length 0.
+const QString NoFile = QStringLiteral("<no file>");
+
+QStringList repeated(const QString& text, int times)
+{
+    QStringList list;
+    for (int i = 0; i < times; ++i)
+        list << text;
+    return list;
+}
+
+} // namespace
+
+class TestSaveRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void recordEntryAtGameOver_data();
+    void recordEntryAtGameOver();
+    void noRecordLeavesTheFileByteForByte_data();
+    void noRecordLeavesTheFileByteForByte();
+    void everyRecordAddsOneLine();
+    void folderNamedLikeTheFileCannotBeWritten();
+    void damagedFileLosesNoLineOnTheNextRecord();
+    void hugeStoredNumberIsClampedNotWrapped();
+    void noTemporaryFileIsLeftBehind();
+};
+
+void TestSaveRecord::recordEntryAtGameOver_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    QTest::newRow("first record without points")
+        << NoFile << "" << QStringList{"Вася"} << "Вася == \n"
+        << 1 << none;
+    QTest::newRow("first record, cancelled: no file")
+        << NoFile << "120" << none << NoFile << 1 << none;
+    QTest::newRow("outer spaces trimmed")
+        << NoFile << "120" << QStringList{"  Вася  "} << "Вася == 120\n"
+        << 1 << none;
+    QTest::newRow("14 characters accepted")
+        << NoFile << "5" << QStringList{"Абвгдежзийклмн"} << "Абвгдежзийклмн == 5\n"
+        << 1 << none;
+    QTest::newRow("15 characters asked again")
+        << NoFile << "5" << QStringList{"Абвгдежзийклмно", "Оля"} << "Оля == 5\n"
+        << 2 << QStringList{TooLong};
+    QTest::newRow("outer spaces count towards the length")
+        << NoFile << "5" << QStringList{" Абвгдежзийклм ", "Оля"} << "Оля == 5\n"
+        << 2 << QStringList{TooLong};
+    QTest::newRow("== refused") << NoFile << "5" << QStringList{"а==б", "Оля"} << "Оля == 5\n"
+                                << 2 << QStringList{NotAllowed};
+    QTest::newRow("== refused before the length")
+        << NoFile << "5" << QStringList{"Абвгдежзийклмноп==р", "Оля"} << "Оля == 5\n"
+        << 2 << QStringList{NotAllowed};
+    QTest::newRow("asked until accepted")
+        << NoFile << "5" << QStringList{"==", "Абвгдежзийклмноп", "==", "Оля"} << "Оля == 5\n"
+        << 4 << QStringList{NotAllowed, TooLong, NotAllowed};
+    QTest::newRow("single = accepted") << NoFile << "5" << QStringList{"="} << "= == 5\n"
+                                       << 1 << none;
+    QTest::newRow("name ending in =") << NoFile << "40" << QStringList{"Петя="} << "Петя= == 40\n"
+                                      << 1 << none;
+    QTest::newRow("spaces only stored with an empty name")
+        << NoFile << "120" << QStringList{"   "} << " == 120\n"
+        << 1 << none;
+    QTest::newRow("character outside the code page stored as ?")
+        << NoFile << "5" << QStringList{"Zoë"} << "Zo? == 5\n"
+        << 1 << none;
+
+    const QString twoLines = QStringLiteral("Вася == 50\nПетя == 80\n");
+    QTest::newRow("higher score appended")
+        << twoLines << "81" << QStringList{"Оля"} << twoLines + "Оля == 81\n"
+        << 1 << none;
+    QTest::newRow("higher score, cancelled") << twoLines << "81" << none << twoLines << 1 << none;
+    QTest::newRow("empty lines kept in place")
+        << "\nВася == 50\n\n"
+        << "60" << QStringList{"Оля"} << "\nВася == 50\n\nОля == 60\n"
+        << 1 << none;
+    QTest::newRow("text after the last line feed dropped")
+        << "Вася == 50\nмусор"
+        << "60" << QStringList{"Оля"} << "Вася == 50\nОля == 60\n"
+        << 1 << none;
+    QTest::newRow("file of length 0, score above 0") << ""
+                                                     << "1" << QStringList{"Оля"} << "Оля == 1\n"
+                                                     << 1 << none;
+    QTest::newRow("name entry rules hold for later records too")
+        << twoLines << "90" << QStringList{"а==б", "Оля"} << twoLines + "Оля == 90\n"
+        << 2 << QStringList{NotAllowed};
+}
+
+void TestSaveRecord::recordEntryAtGameOver()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, score);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, after);
+    QFETCH(int, prompts);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir dir;
+    if (before != NoFile)
+        QVERIFY(writePlainText(dir.path(), before));
+    ScriptedDialogs dialogs;
+    dialogs.answers = answers;
+    QCOMPARE(SaveRecord(dir.path(), score, dialogs), SaveResult::Done);
+    QCOMPARE(dialogs.prompts, repeated(Prompt, prompts));
+    QCOMPARE(dialogs.messages, messages);
+    if (after == NoFile) {
+        QVERIFY(!QFile::exists(recordsPath(dir.path())));
+    } else {
+        QCOMPARE(plainText(dir.path()), after);
+        QCOMPARE(fileBytes(dir.path()), scrambledText(after));
+    }
+}
+
+void TestSaveRecord::noRecordLeavesTheFileByteForByte_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("score");
+    const QString twoLines = QStringLiteral("Вася == 50\nПетя == 80\n");
+    QTest::newRow("equal to the best") << twoLines << "80";
+    QTest::newRow("below the best") << twoLines << "79";
+    QTest::newRow("best is not the last line") << "Петя == 80\nВася == 50\n"
+                                               << "70";
+    QTest::newRow("no points") << twoLines << "";
+    QTest::newRow("no points, file of length 0") << ""
+                                                 << "";
+    QTest::newRow("zero, file of length 0") << ""
+                                            << "0";
+    QTest::newRow("line without separator read from its third character") << "ab500\n"
+                                                                          << "400";
+    QTest::newRow("unfinished last line kept when nothing is written") << "Вася == 50\nмусор"
+                                                                       << "20";
+}
+
+void TestSaveRecord::noRecordLeavesTheFileByteForByte()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, score);
+    QTemporaryDir dir;
+    QVERIFY(writePlainText(dir.path(), before));
+    const QByteArray bytes = fileBytes(dir.path());
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Оля"};
+    QCOMPARE(SaveRecord(dir.path(), score, dialogs), SaveResult::Done);
+    QVERIFY(dialogs.prompts.isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(fileBytes(dir.path()), bytes);
+}
+
+void TestSaveRecord::everyRecordAddsOneLine()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Вася", "Петя", "Оля"};
+    QCOMPARE(SaveRecord(dir.path(), "50", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), "40", dialogs), SaveResult::Done); // no record: not asked
+    QCOMPARE(SaveRecord(dir.path(), "80", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), "81", dialogs), SaveResult::Done);
+    QCOMPARE(dialogs.prompts.size(), 3);
+    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 80\nОля == 81\n"_qs);
+}
+
+void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
+{
+    // A folder of that name is no records file: every score is a record, and creating the
+    // file fails.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_qs));
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Оля"};
+    QCOMPARE(SaveRecord(dir.path(), "", dialogs), SaveResult::CannotWrite);
+    QCOMPARE(dialogs.prompts.size(), 1);
+    QCOMPARE(dialogs.messages, QStringList{CannotWrite});
+    QVERIFY(QFileInfo(recordsPath(dir.path())).isDir());
+}
+
+void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
+{
+    // Random bytes, about 2,000 lines and 100 KB (far past 1000 lines and 32,767 characters),
+    // numbers too large for any width, lines with several separators, an unfinished last line.
+    QRandomGenerator random(1251);
+    QByteArray plainBytes;
+    int recordLines = 0;
+    for (int line = 0; line < 2000; ++line) {
+        const int length = int(random.bounded(100));
+        for (int i = 0; i < length; ++i) {
+            char byte = static_cast<char>(random.bounded(256));
+            plainBytes.append(byte == '\n' ? 'x' : byte);
+        }
+        switch (line % 4) {
+        case 0:
+            plainBytes += " == -99999999999999999999";
+            break;
+        case 1:
+            plainBytes += "== 9 == 1e400";
+            break;
+        case 2:
+            plainBytes += " == 12345678";
+            break;
+        default:
+            break;
+        }
+        plainBytes += '\n';
+    }
+    plainBytes += "unfinished == 5";
+    const QString before = fromWindows1251(plainBytes);
+    const QStringList beforeLines = splitLines(before);
+    QCOMPARE(beforeLines.size(), 2000);
+    for (const QString& line : beforeLines)
+        recordLines += line.contains(u"==") ? 1 : 0;
+    QVERIFY(plainBytes.size() > 100000);
+
+    QTemporaryDir dir;
+    QVERIFY(writeFileBytes(dir.path(), Scramble(plainBytes)));
+    QCOMPARE(ShowRecords(dir.path()).lines.size(), recordLines);
+
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Оля"};
+    QCOMPARE(SaveRecord(dir.path(), "2000000000", dialogs), SaveResult::Done);
+    QCOMPARE(dialogs.prompts.size(), 1);
+    const QStringList afterLines = splitLines(plainText(dir.path()));
+    QCOMPARE(afterLines.size(), 2001);
+    QCOMPARE(afterLines.first(2000), beforeLines);
+    QCOMPARE(afterLines.last(), u"Оля == 2000000000"_qs);
+    // Every byte of the old lines is written back as it was.
+    QVERIFY(Scramble(fileBytes(dir.path()))
+                .startsWith(plainBytes.first(plainBytes.lastIndexOf('\n') + 1)));
+    QCOMPARE(ShowRecords(dir.path()).lines.size(), recordLines + 1);
+}
+
+void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
+{
+    // 4294967376 would wrap to 80 in 32 bits; clamped it is above every possible score.
+    QTemporaryDir dir;
+    QVERIFY(writePlainText(dir.path(), u"Вася == 4294967376\n"_qs));
+    const QByteArray bytes = fileBytes(dir.path());
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Оля"};
+    QCOMPARE(SaveRecord(dir.path(), "32767", dialogs), SaveResult::Done);
+    QVERIFY(dialogs.prompts.isEmpty());
+    QCOMPARE(fileBytes(dir.path()), bytes);
+}
+
+void TestSaveRecord::noTemporaryFileIsLeftBehind()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {"Вася", "Петя"};
+    QCOMPARE(SaveRecord(dir.path(), "5", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), "6", dialogs), SaveResult::Done);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"zembrit.rec"});
+}
+
+QTEST_GUILESS_MAIN(TestSaveRecord)
+#include "tst_saverecord.moc"
