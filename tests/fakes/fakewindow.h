@@ -1,0 +1,87 @@
+#pragma once
+
+// A main window without a window: the menu items' enabled states, the focus, the modal
+// windows and the end of the program, each recorded.
+
+#include "control/mainwindowport.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+inline QString menuItemName(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::Start: return QStringLiteral("Start");
+    case MenuItem::Pause: return QStringLiteral("Pause");
+    case MenuItem::About: return QStringLiteral("About");
+    case MenuItem::Rec: return QStringLiteral("Rec");
+    case MenuItem::Exit: return QStringLiteral("Exit");
+    }
+    return QStringLiteral("?");
+}
+
+class FakeWindow final : public MainWindowPort {
+public:
+    void setMenuEnabled(MenuItem item, bool enabled) override
+    {
+        m_enabled[static_cast<std::size_t>(item)] = enabled;
+        log(menuItemName(item) + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
+        if (onMenuChange)
+            onMenuChange(item, enabled);
+    }
+    void focusWell() override
+    {
+        ++focusCount;
+        log(QStringLiteral("focus"));
+    }
+    void showAbout() override
+    {
+        ++aboutCount;
+        log(QStringLiteral("about"));
+    }
+    void showRecords() override
+    {
+        ++recordsCount;
+        log(QStringLiteral("records"));
+    }
+    void endProgram() override
+    {
+        ++endCount;
+        log(QStringLiteral("end"));
+    }
+
+    bool isEnabled(MenuItem item) const { return m_enabled[static_cast<std::size_t>(item)]; }
+
+    // The five states in menu order, e.g. "Start+ Pause- About+ Rec+ Exit+".
+    QString menuStates() const
+    {
+        QStringList states;
+        for (MenuItem item :
+             {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
+            states << menuItemName(item) + (isEnabled(item) ? u'+' : u'-');
+        return states.join(u' ');
+    }
+
+    int focusCount = 0;
+    int aboutCount = 0;
+    int recordsCount = 0;
+    int endCount = 0;
+    // Every call in order: "Pause on", "About off", "focus", "about", "records", "end".
+    QStringList calls;
+    // Runs after each call has been recorded.
+    std::function<void(const QString& call)> onCall;
+    std::function<void(MenuItem item, bool enabled)> onMenuChange;
+
+private:
+    void log(const QString& call)
+    {
+        calls << call;
+        if (onCall)
+            onCall(call);
+    }
+
+    // As the window opens: only the pause item is disabled.
+    std::array<bool, 5> m_enabled{true, false, true, true, true};
+};
