@@ -1,0 +1,416 @@
+/*
+ * zprobe: measures a Qt window from outside, on the X server's own pixels.
+ *
+ *   zprobe start TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]
+ *       Becomes PROGRAM (same pid, so the caller's $! is the program) and leaves a detached
+ *       watcher behind that writes "pid=P map_ms=M frame_ms=F frame_cpu_ms=C" to RESULT_FILE
+ *       once the well is white on screen, or "error=..." when it is not within TIMEOUT_MS.
+ *       Both times count from the moment just before execve; C is the CPU time the program
+ *       had used by then, which other load on the machine does not inflate.
+ *
+ *   zprobe top PID X
+ *       Prints the row (1..16) of the highest coloured cell in column X of the well, 0 when
+ *       the column is empty.
+ *
+ *   zprobe keylat PID SAMPLES
+ *       Sends Right and Left alternately as XTEST key events to whatever has the focus and
+ *       prints, per sample, the milliseconds until the moved column shows on screen
+ *       (column 6 of the well gets coloured cells, or loses them again).
+ *
+ * The window is found by _NET_WM_PID; the well is the 270 x 480 area at (8, height - 526)
+ * of the top-level window, whose client area is 285 x 526 below the menu bar.
+ */
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+enum { WellLeft = 8, WellWidth = 270, WellHeight = 480, ClientHeight = 526, Cell = 30 };
+
+static double nowMs(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+static void sleepUs(long us)
+{
+    struct timespec ts = {us / 1000000, (us % 1000000) * 1000};
+    while (nanosleep(&ts, &ts) == -1 && errno == EINTR) {
+    }
+}
+
+static int ignoreXErrors(Display* d, XErrorEvent* e)
+{
+    (void)d;
+    (void)e;
+    return 0; // windows come and go while we look at them
+}
+
+static long windowPid(Display* dpy, Window w)
+{
+    static Atom pidAtom = None;
+    if (pidAtom == None)
+        pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    long pid = -1;
+    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        pid = *(long*)data;
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+typedef struct {
+    int x, y, width, height; // of the top-level window on the root
+} Geometry;
+
+// A viewable top-level window of the process, big enough to be the main window.
+static int findWindow(Display* dpy, long pid, Window* found, Geometry* g)
+{
+    Window root = DefaultRootWindow(dpy), parent, *children = NULL;
+    unsigned int n = 0;
+    int ok = 0;
+    if (!XQueryTree(dpy, root, &root, &parent, &children, &n))
+        return 0;
+    for (unsigned int i = 0; i < n && !ok; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable ||
+            a.width < WellLeft + WellWidth || a.height < ClientHeight)
+            continue;
+        if (windowPid(dpy, children[i]) != pid)
+            continue;
+        *found = children[i];
+        g->x = a.x;
+        g->y = a.y;
+        g->width = a.width;
+        g->height = a.height;
+        ok = 1;
+    }
+    if (children)
+        XFree(children);
+    return ok;
+}
+
+// Screen pixels of a rectangle of the well, read from the root window (what is shown).
+static XImage* wellArea(Display* dpy, const Geometry* g, int x, int y, int w, int h)
+{
+    const int top = g->y + g->height - ClientHeight;
+    return XGetImage(dpy, DefaultRootWindow(dpy), g->x + WellLeft + x, top + y, w, h,
+                     AllPlanes, ZPixmap);
+}
+
+static int allWhite(XImage* img)
+{
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x)
+            if ((XGetPixel(img, x, y) & 0xffffff) != 0xffffff)
+                return 0;
+    return 1;
+}
+
+static int processGone(long pid)
+{
+    char path[64], state = 0;
+    snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return 1;
+    char buf[512];
+    size_t len = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[len] = 0;
+    const char* close = strrchr(buf, ')');
+    if (close && close[1] == ' ')
+        state = close[2];
+    return state == 'Z' || state == 'X';
+}
+
+// Run time so far of the process's live threads, in ms, from schedstat.
+static double cpuMs(long pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%ld/task", pid);
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    struct dirent* entry;
+    while ((entry = readdir(tasks))) {
+        if (entry->d_name[0] == '.')
+            continue;
+        char file[320];
+        snprintf(file, sizeof file, "/proc/%ld/task/%s/schedstat", pid, entry->d_name);
+        FILE* f = fopen(file, "r");
+        double run = 0;
+        if (f && fscanf(f, "%lf", &run) == 1)
+            ns += run;
+        if (f)
+            fclose(f);
+    }
+    closedir(tasks);
+    return ns / 1e6;
+}
+
+static void writeResult(const char* file, const char* text)
+{
+    FILE* f = fopen(file, "w");
+    if (!f)
+        return;
+    fputs(text, f);
+    fclose(f);
+}
+
+// The watcher: waits for the start signal, then for the map and the white well.
+static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* resultFile)
+{
+    char text[256];
+    XSetErrorHandler(ignoreXErrors);
+    Display* dpy = XOpenDisplay(NULL);
+    if (!dpy) {
+        writeResult(resultFile, "error=cannot open display\n");
+        return 1;
+    }
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    XSync(dpy, False);
+    if (write(readyFd, "r", 1) != 1)
+        return 1;
+    close(readyFd);
+    double start = 0;
+    if (read(goFd, &start, sizeof start) != sizeof start) {
+        writeResult(resultFile, "error=program did not start\n");
+        return 1;
+    }
+    Window win = None;
+    Geometry g = {0};
+    double mapped = -1;
+    for (;;) {
+        const double t = nowMs();
+        if (t - start > timeoutMs) {
+            snprintf(text, sizeof text, "error=no white well within %d ms (mapped: %s)\n",
+                     timeoutMs, win == None ? "no" : "yes");
+            writeResult(resultFile, text);
+            return 1;
+        }
+        if (win == None) {
+            int sawMap = 0;
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                sawMap |= e.type == MapNotify;
+            }
+            if (sawMap && findWindow(dpy, pid, &win, &g))
+                mapped = nowMs() - start;
+            else if (processGone(pid)) {
+                writeResult(resultFile, "error=program exited before showing its window\n");
+                return 1;
+            }
+        }
+        if (win != None) {
+            // One pixel first, the whole well only when that one is white.
+            XImage* dot = wellArea(dpy, &g, WellWidth / 2, WellHeight / 2, 1, 1);
+            if (dot) {
+                const int white = allWhite(dot);
+                XDestroyImage(dot);
+                if (white) {
+                    const double seen = nowMs() - start;
+                    XImage* well = wellArea(dpy, &g, 0, 0, WellWidth, WellHeight);
+                    if (well && allWhite(well)) {
+                        const double cpu = cpuMs(pid);
+                        XDestroyImage(well);
+                        snprintf(text, sizeof text,
+                                 "pid=%ld map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f\n", pid,
+                                 mapped, seen, cpu);
+                        writeResult(resultFile, text);
+                        return 0;
+                    }
+                    if (well)
+                        XDestroyImage(well);
+                }
+            }
+        }
+        sleepUs(1000);
+    }
+}
+
+static int start(int argc, char** argv)
+{
+    if (argc < 6 || strcmp(argv[4], "--") != 0) {
+        fprintf(stderr, "usage: zprobe start TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    const int timeoutMs = atoi(argv[2]);
+    const char* resultFile = argv[3];
+    unlink(resultFile);
+    int go[2], ready[2];
+    if (pipe2(go, O_CLOEXEC) || pipe2(ready, O_CLOEXEC))
+        return 2;
+    const long self = getpid();
+    const pid_t middle = fork();
+    if (middle < 0)
+        return 2;
+    if (middle == 0) {
+        // The watcher is a grandchild, so that init reaps it and the program never sees it.
+        if (fork() != 0)
+            _exit(0);
+        setsid();
+        close(go[1]);
+        close(ready[0]);
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        _exit(watch(self, go[0], ready[1], timeoutMs, resultFile));
+    }
+    waitpid(middle, NULL, 0);
+    close(go[0]);
+    close(ready[1]);
+    char c;
+    if (read(ready[0], &c, 1) != 1) {
+        fprintf(stderr, "zprobe: watcher failed to start\n");
+        return 2;
+    }
+    const double t0 = nowMs();
+    if (write(go[1], &t0, sizeof t0) != sizeof t0)
+        return 2;
+    execvp(argv[5], argv + 5); // go[1] closes here, on success only
+    fprintf(stderr, "zprobe: cannot run %s: %s\n", argv[5], strerror(errno));
+    return 127;
+}
+
+static int compareDoubles(const void* a, const void* b)
+{
+    const double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+// Whether column 6 of the well shows any coloured cell.
+static int columnSixColoured(Display* dpy, const Geometry* g, int* ok)
+{
+    XImage* strip = wellArea(dpy, g, 5 * Cell + Cell / 2, 0, 1, WellHeight);
+    if (!strip) {
+        *ok = 0;
+        return 0;
+    }
+    *ok = 1;
+    const int coloured = !allWhite(strip);
+    XDestroyImage(strip);
+    return coloured;
+}
+
+static int top(int argc, char** argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: zprobe top PID X\n");
+        return 2;
+    }
+    const long pid = atol(argv[2]);
+    const int column = atoi(argv[3]);
+    XSetErrorHandler(ignoreXErrors);
+    Display* dpy = XOpenDisplay(NULL);
+    Window win;
+    Geometry g;
+    if (!dpy || column < 1 || column > 9 || !findWindow(dpy, pid, &win, &g)) {
+        fprintf(stderr, "zprobe: no window of pid %ld\n", pid);
+        return 2;
+    }
+    XImage* strip = wellArea(dpy, &g, (column - 1) * Cell + Cell / 2, 0, 1, WellHeight);
+    if (!strip)
+        return 2;
+    int row = 0;
+    for (int y = 0; y < WellHeight && !row; ++y)
+        if ((XGetPixel(strip, 0, y) & 0xffffff) != 0xffffff)
+            row = y / Cell + 1;
+    XDestroyImage(strip);
+    printf("%d\n", row);
+    XCloseDisplay(dpy);
+    return 0;
+}
+
+static int keylat(int argc, char** argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: zprobe keylat PID SAMPLES\n");
+        return 2;
+    }
+    const long pid = atol(argv[2]);
+    const int samples = atoi(argv[3]);
+    XSetErrorHandler(ignoreXErrors);
+    Display* dpy = XOpenDisplay(NULL);
+    int ev, er, major, minor;
+    if (!dpy || !XTestQueryExtension(dpy, &ev, &er, &major, &minor)) {
+        fprintf(stderr, "zprobe: no display or no XTEST\n");
+        return 2;
+    }
+    Window win;
+    Geometry g;
+    if (!findWindow(dpy, pid, &win, &g)) {
+        fprintf(stderr, "zprobe: no window of pid %ld\n", pid);
+        return 2;
+    }
+    const KeyCode right = XKeysymToKeycode(dpy, XK_Right), left = XKeysymToKeycode(dpy, XK_Left);
+    int ok;
+    int coloured = columnSixColoured(dpy, &g, &ok);
+    if (!ok || coloured) {
+        fprintf(stderr, "zprobe: column 6 of the well is not empty before the first key\n");
+        return 1;
+    }
+    double* ms = calloc(samples, sizeof *ms);
+    srand(getpid());
+    for (int i = 0; i < samples; ++i) {
+        const int wantColoured = i % 2 == 0; // Right moves the column into column 6
+        const double t0 = nowMs();
+        XTestFakeKeyEvent(dpy, wantColoured ? right : left, True, 0);
+        XTestFakeKeyEvent(dpy, wantColoured ? right : left, False, 0);
+        XFlush(dpy);
+        for (;;) {
+            coloured = columnSixColoured(dpy, &g, &ok);
+            ms[i] = nowMs() - t0;
+            if (!ok || coloured == wantColoured)
+                break;
+            if (ms[i] > 2000) {
+                fprintf(stderr, "zprobe: key %d had no effect on screen within 2 s\n", i + 1);
+                return 1;
+            }
+            sleepUs(250);
+        }
+        printf("sample %d %s %.2f\n", i + 1, wantColoured ? "Right" : "Left", ms[i]);
+        fflush(stdout);
+        sleepUs(150000 + rand() % 100000); // no fixed phase against anything periodic
+    }
+    qsort(ms, samples, sizeof *ms, compareDoubles);
+    const double median =
+        samples % 2 ? ms[samples / 2] : (ms[samples / 2 - 1] + ms[samples / 2]) / 2;
+    printf("keylat median_ms=%.2f min_ms=%.2f max_ms=%.2f\n", median, ms[0], ms[samples - 1]);
+    free(ms);
+    XCloseDisplay(dpy);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && strcmp(argv[1], "start") == 0)
+        return start(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "top") == 0)
+        return top(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "keylat") == 0)
+        return keylat(argc, argv);
+    fprintf(stderr, "usage: zprobe start|top|keylat ...\n");
+    return 2;
+}

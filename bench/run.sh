@@ -1,0 +1,325 @@
+#!/usr/bin/env bash
+# Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
+# in a real X server, against a plain Qt window of the same shape.
+#
+#   bench/run.sh           10 runs each, 10 s CPU windows, 20 latency samples (about 10 min)
+#   bench/run.sh --quick   1 run each, 2 s CPU windows, 5 latency samples (about 1 min)
+#
+# Timing figures are reported, never judged: the exit status is non-zero only when something
+# is broken (a build, the X server, a window that never shows, keys that have no effect).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+out=$repo/bench/out
+
+quick=0
+case "${1:-}" in
+--quick) quick=1 ;;
+"") ;;
+*)
+  echo "usage: bench/run.sh [--quick]" >&2
+  exit 2
+  ;;
+esac
+if ((quick)); then
+  runs=1 window=2 samples=5 stateRuns=1
+else
+  runs=10 window=10 samples=20 stateRuns=3
+fi
+settleMs=1500 # after exec, before memory and idle CPU are read
+settle=1.5
+
+fail() {
+  echo "bench: $*" >&2
+  if [[ -n ${appPid:-} ]]; then
+    kill -0 "$appPid" 2>/dev/null || { wait "$appPid" 2>/dev/null; echo "bench: its exit status: $?" >&2; }
+    [[ -s ${work:-}/app.log ]] && sed 's/^/bench: its output: /' "$work/app.log" >&2
+  fi
+  [[ -n ${xvfbPid:-} ]] && ! kill -0 "$xvfbPid" 2>/dev/null && echo "bench: the X server is gone" >&2
+  exit 1
+}
+
+# --- what it needs ------------------------------------------------------------------------
+scripts/setup.sh --tests
+extra=(libx11-dev libxtst-dev x11-utils)
+missing=()
+for p in "${extra[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --- builds -------------------------------------------------------------------------------
+mkdir -p "$out"
+echo "Building the game (Release), the baseline window and the probe ..."
+cmake -S . -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/build" --parallel 2 >/dev/null
+cmake -S bench/baseline -B "$out/baseline" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/baseline" --parallel 2 >/dev/null
+cmake -S bench/probe -B "$out/probe" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/probe" --parallel 2 >/dev/null
+
+declare -A exe=(
+  [game]=$out/build/app/zembrit
+  [baseline]=$out/baseline/baseline
+  [fonts]=$out/baseline/baseline_fonts
+)
+probe=$out/probe/zprobe
+
+# --- the X server -------------------------------------------------------------------------
+work=$out/run # figures and logs of the last run
+rm -rf "$work"
+mkdir -p "$work"
+xvfbPid=
+appPid=
+cleanup() {
+  [[ -n $appPid ]] && kill "$appPid" 2>/dev/null && wait "$appPid" 2>/dev/null
+  [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null && wait "$xvfbPid" 2>/dev/null
+}
+trap cleanup EXIT
+
+# A black root, so that nothing is white on screen before a program paints its well.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfbPid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.05
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_LOGGING_RULES
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# --- helpers ------------------------------------------------------------------------------
+nowMs() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+# Sleeps until $2 ms after the time $1 (ms).
+sleepUntil() {
+  local left=$(($1 + $2 - $(nowMs)))
+  ((left > 0)) && sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
+  return 0
+}
+
+# CPU time of a process so far in ms: utime + stime of /proc/PID/stat (10 ms steps), and the
+# exact run time of its live threads from schedstat.
+cpuStat() {
+  local stat
+  [[ -r /proc/$1/stat ]] || fail "process $1 is gone"
+  stat=$(<"/proc/$1/stat")
+  stat=${stat##*) }
+  awk -v hz="$(getconf CLK_TCK)" '{ print ($12 + $13) * 1000 / hz }' <<<"$stat"
+}
+cpuExact() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.3f\n", ns / 1e6 }'
+}
+wakeups() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+# Starts program $1 and leaves its pid in appPid and its first-frame figures in map_ms and
+# frame_ms, counted from exec.
+launch() {
+  rm -f "$work/start"
+  "$probe" start 20000 "$work/start" -- "${exe[$1]}" >/dev/null 2>"$work/app.log" &
+  appPid=$!
+  launchedAt=$(nowMs)
+  for _ in $(seq 2500); do
+    [[ -s $work/start ]] && break
+    sleep 0.01
+  done
+  local result
+  result=$(cat "$work/start" 2>/dev/null) || fail "$1: no result from the probe"
+  [[ $result == pid=* ]] || fail "$1: ${result#error=}"
+  map_ms=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$result")
+  frame_ms=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$result")
+  frameCpu_ms=$(sed -n 's/.*frame_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$result")
+}
+
+alive() { [[ -d /proc/$appPid && $(awk '{ print $3 }' "/proc/$appPid/stat") != Z ]] || fail "$1 exited by itself"; }
+
+stop() {
+  kill "$appPid" 2>/dev/null || true
+  wait "$appPid" 2>/dev/null || true
+  appPid=
+}
+
+record() { echo "$2" >>"$work/$1"; } # record METRIC VALUE
+
+# "median [min..max]" of a recorded metric.
+summary() {
+  sort -g "$work/$1" | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.1f [%.1f..%.1f]", m, v[1], v[NR] }'
+}
+median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END {
+  printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {
+  if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+key() { xdotool key --clearmodifiers "$@"; }
+
+# The highest coloured row of column 5 of the well, 0 when it is empty.
+columnTop() { "$probe" top "$appPid" 5; }
+
+# --- start-up, memory and idle CPU, game and baselines interleaved ------------------------
+oneStart() { # PROGRAM [record]
+  launch "$1"
+  sleepUntil "$launchedAt" "$settleMs"
+  local hwm c0 e0 w0 c1 e1 w1 cFirst
+  alive "$1"
+  hwm=$(awk '/^VmHWM/ { print $2 / 1024 }' "/proc/$appPid/status")
+  c0=$(cpuStat "$appPid") e0=$(cpuExact "$appPid") w0=$(wakeups "$appPid")
+  if [[ $1 != fonts ]]; then
+    sleepUntil "$launchedAt" $((window * 1000))
+    cFirst=$(cpuStat "$appPid")
+    sleepUntil "$launchedAt" $((window * 1000 + settleMs))
+    alive "$1"
+    c1=$(cpuStat "$appPid") e1=$(cpuExact "$appPid") w1=$(wakeups "$appPid")
+  fi
+  stop
+  [[ ${2:-} == record ]] || return 0
+  record "$1.frame" "$frame_ms"
+  record "$1.map" "$map_ms"
+  record "$1.frameCpu" "$frameCpu_ms"
+  record "$1.rss" "$hwm"
+  if [[ $1 != fonts ]]; then
+    record "$1.cpuFirst" "$cFirst"
+    record "$1.cpuIdle" "$(awk -v a="$c0" -v b="$c1" 'BEGIN { print b - a }')"
+    record "$1.cpuIdleExact" "$(awk -v a="$e0" -v b="$e1" 'BEGIN { print b - a }')"
+    record "$1.wakeIdle" $((w1 - w0))
+  fi
+  printf '  %-8s frame %6.1f ms (CPU %5.1f ms)  map %6.1f ms  VmHWM %5.1f MB\n' "$1" "$frame_ms" \
+    "$frameCpu_ms" "$map_ms" "$hwm"
+}
+
+echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Warm-up ..."
+for p in game baseline fonts; do oneStart "$p"; done
+echo "Start-up runs ($runs each, alternating; CPU window ${window} s) ..."
+for ((i = 1; i <= runs; i++)); do
+  if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
+  for p in "${order[@]}"; do oneStart "$p" record; done
+done
+
+# --- the game's states: idle, timer on at interval 0, paused, running; key latency ---------
+# CPU over a window into STATE.cpu (stat ms), STATE.cpuExact and STATE.wake; the column's top
+# row is read inside the CPU window, into topBefore and topAfter, so that the ticks counted
+# are never more than the ticks paid for.
+measureState() {
+  local c0 e0 w0
+  c0=$(cpuStat "$appPid") e0=$(cpuExact "$appPid") w0=$(wakeups "$appPid")
+  topBefore=$(columnTop)
+  sleep "$window"
+  topAfter=$(columnTop)
+  alive game
+  record "$1.cpu" "$(awk -v a="$c0" -v b="$(cpuStat "$appPid")" 'BEGIN { print b - a }')"
+  record "$1.cpuExact" "$(awk -v a="$e0" -v b="$(cpuExact "$appPid")" 'BEGIN { print b - a }')"
+  record "$1.wake" $(($(wakeups "$appPid") - w0))
+}
+
+echo "Game states ($stateRuns run(s), CPU window ${window} s) and key-to-pixel ($samples samples) ..."
+for ((i = 1; i <= stateRuns; i++)); do
+  launch game
+  wid=$(xdotool search --sync --onlyvisible --pid "$appPid" | head -n1)
+  [[ -n $wid ]] || fail "no window of the game found by xdotool"
+  xdotool windowfocus --sync "$wid"
+  sleepUntil "$launchedAt" "$settleMs"
+
+  measureState idle
+  [[ $topAfter == 0 ]] || fail "the well is not empty at start"
+
+  key f # the timer on, at interval 0
+  sleep 0.5
+  measureState interval0
+  [[ $topAfter == 0 ]] || fail "something moved with the timer at interval 0"
+  key f
+
+  key g
+  sleep 0.3
+  key f # paused in a game
+  sleep 0.5
+  measureState paused
+  [[ $topBefore != 0 ]] || fail "the start key showed no column (keys do not reach the game)"
+  [[ $topAfter == "$topBefore" ]] || fail "the column moved while paused"
+
+  key f # running; the window starts half a tick after the resume, away from any tick
+  sleep 0.5
+  measureState running
+  ticks=$((topAfter - topBefore))
+  ((ticks > 0)) || fail "the column did not fall while running"
+  record running.ticks "$ticks"
+  record running.perTick "$(awk -v c="$(tail -n1 "$work/running.cpuExact")" -v t="$ticks" \
+    'BEGIN { print c / t }')"
+
+  key f # a fresh game, so that the column falls freely while the keys act on it
+  key g
+  sleep 0.3
+  "$probe" keylat "$appPid" "$samples" >"$work/keylat.out" ||
+    fail "key-to-pixel failed: $(cat "$work/keylat.out")"
+  awk '$1 == "sample" { print $4 }' "$work/keylat.out" >>"$work/keylat"
+  stop
+done
+
+# --- report -------------------------------------------------------------------------------
+ms() { summary "$1"; }
+echo
+echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "Zembrit vs. plain Qt window: median [min..max] of $runs run(s) each"
+echo
+printf '| %-44s | %-22s | %-22s | %-7s |\n' "Measure" "Zembrit" "Qt baseline" "ratio"
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "$(printf -- '-%.0s' {1..24})" \
+  "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
+row() { printf '| %-44s | %-22s | %-22s | %-7s |\n' "$1" "$(ms "game.$2")" "$(ms "baseline.$2")" \
+  "$(ratio "game.$2" "baseline.$2")"; }
+row "Exec to first painted frame (ms)" frame
+row "CPU used by the first painted frame (ms)" frameCpu
+row "Exec to window mapped (ms)" map
+row "Peak RSS, VmHWM at ${settle} s (MB)" rss
+row "CPU in the first ${window} s from exec (ms)" cpuFirst
+row "CPU over ${window} s idle after ${settle} s (ms, stat)" cpuIdle
+row "CPU over ${window} s idle after ${settle} s (ms, exact)" cpuIdleExact
+row "Context switches over ${window} s idle" wakeIdle
+echo
+echo "Font look-up (plain window whose labels ask for the game's fonts):"
+printf '  first painted frame %s ms, %+.1f ms against the baseline (medians); VmHWM %s MB\n' \
+  "$(ms fonts.frame)" "$(awk -v a="$(median fonts.frame)" -v b="$(median baseline.frame)" \
+    'BEGIN { print a - b }')" "$(ms fonts.rss)"
+echo
+echo "Zembrit alone, CPU per ${window} s window, median [min..max] of $stateRuns run(s):"
+echo
+printf '| %-42s | %-22s | %-22s | %-16s |\n' "State" "CPU, stat (ms)" "CPU, exact (ms)" "context switches"
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..24})" \
+  "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..18})"
+staterow() { printf '| %-42s | %-22s | %-22s | %-16s |\n' "$1" "$(ms "$2.cpu")" \
+  "$(ms "$2.cpuExact")" "$(ms "$2.wake")"; }
+staterow "Idle after start" idle
+staterow "Timer on at interval 0 (\"f\")" interval0
+staterow "Paused in a game (\"g\", \"f\")" paused
+staterow "Running (\"g\"), $(median running.ticks | cut -d. -f1) ticks" running
+echo
+printf 'Running: %s ms CPU per tick (exact)\n' "$(ms running.perTick)"
+printf 'Key-to-pixel, arrow key by XTEST until the moved column is on screen: %s ms (%d samples)\n' \
+  "$(ms keylat)" "$(wc -l <"$work/keylat")"
+echo
+echo "Targets (medians): frame <= 1.05 x baseline, RSS <= baseline + 3 MB, CPU 0 ms idle,"
+echo "0 ms at interval 0, 0 ms paused, <= 5 ms per tick, key-to-pixel <= 16 ms:"
+check() { if awk "BEGIN { exit !($2) }"; then echo "  met     $1"; else echo "  MISSED  $1"; fi; }
+check "first painted frame $(ratio game.frame baseline.frame) x baseline" \
+  "$(median game.frame) <= 1.05 * $(median baseline.frame)"
+check "CPU by the first painted frame $(ratio game.frameCpu baseline.frameCpu) x baseline" \
+  "$(median game.frameCpu) <= 1.05 * $(median baseline.frameCpu)"
+check "peak RSS baseline + $(awk -v a="$(median game.rss)" -v b="$(median baseline.rss)" \
+  'BEGIN { printf "%.1f", a - b }') MB" "$(median game.rss) <= $(median baseline.rss) + 3"
+check "CPU idle $(median idle.cpu) ms" "$(median idle.cpu) == 0"
+check "CPU at interval 0 $(median interval0.cpu) ms" "$(median interval0.cpu) == 0"
+check "CPU paused $(median paused.cpu) ms" "$(median paused.cpu) == 0"
+check "CPU per tick $(median running.perTick) ms" "$(median running.perTick) <= 5"
+check "key-to-pixel $(median keylat) ms" "$(median keylat) <= 16"
