@@ -33,14 +33,16 @@ struct ProbeRun {
     QStringList lines;
 };
 
-// The game's folder; writable or not for the user the probe runs as.
+// The game's folder. It starts writable so that the test can lay out its files, and can then
+// be closed to new files for the user the probe runs as.
 class GameFolder {
 public:
-    explicit GameFolder(bool writable)
+    GameFolder() { setWritable(true); }
+    ~GameFolder() { setWritable(true); }
+    void setWritable(bool writable)
     {
         QFile::setPermissions(path(), (writable ? ReadWrite : ReadOnly) | Enter);
     }
-    ~GameFolder() { QFile::setPermissions(path(), ReadWrite | Enter); }
     QString path() const { return m_dir.path(); }
     bool isValid() const { return m_dir.isValid(); }
     QStringList entries() const
@@ -151,7 +153,7 @@ void TestRecordsAccess::fileThatCannotBeWrittenEndsEveryGameOver()
 {
     QFETCH(int, permissions);
     QFETCH(QString, score);
-    GameFolder folder(true);
+    GameFolder folder;
     QVERIFY(folder.isValid());
     QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
     const QByteArray before = fileBytes(folder.path());
@@ -162,6 +164,7 @@ void TestRecordsAccess::fileThatCannotBeWrittenEndsEveryGameOver()
     QCOMPARE(run.result, u"CannotWrite"_qs);
     QCOMPARE(run.messages, QStringList{CannotWrite});
     QVERIFY2(run.prompts.isEmpty(), "the score is not looked at");
+    QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
     QCOMPARE(fileBytes(folder.path()), before);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
@@ -181,7 +184,7 @@ void TestRecordsAccess::fileThatCannotBeReadIsNotListed()
     QFETCH(int, permissions);
     QFETCH(QString, state);
     QFETCH(int, lines);
-    GameFolder folder(true);
+    GameFolder folder;
     QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), QFile::Permissions(permissions)));
     const ProbeRun run = runProbe({"list", folder.path()});
@@ -203,7 +206,8 @@ void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile()
 {
     QFETCH(bool, folderWritable);
     QFETCH(QStringList, limits);
-    GameFolder folder(folderWritable);
+    GameFolder folder;
+    folder.setWritable(folderWritable);
     const ProbeRun run = runProbe(limits + QStringList{"save", folder.path(), "", "Оля"});
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
@@ -214,10 +218,11 @@ void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile()
 
 void TestRecordsAccess::recordIsWrittenOverTheFileWhenTheFolderTakesNoNewFile()
 {
-    GameFolder folder(false);
+    GameFolder folder;
     const QString before = joinedOldLines(3);
     QVERIFY(writePlainText(folder.path(), before + u"обрывок"_qs));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
+    folder.setWritable(false);
     const ProbeRun run = runProbe({"save", folder.path(), "31", "Оля"});
     QVERIFY(!run.crashed);
     QCOMPARE(run.result, u"Done"_qs);
@@ -245,11 +250,12 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     QFETCH(bool, folderWritable);
     QFETCH(bool, killed);
     QFETCH(bool, halfway);
-    GameFolder folder(folderWritable);
+    GameFolder folder;
     const QString before = joinedOldLines(40);
     QVERIFY(writePlainText(folder.path(), before));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
     const QByteArray oldBytes = fileBytes(folder.path());
+    folder.setWritable(folderWritable);
 
     // No file may grow past the limit, as on a full disk; past it the writer is killed unless
     // it ignores the signal.

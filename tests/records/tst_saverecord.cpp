@@ -86,6 +86,10 @@ void TestSaveRecord::recordEntryAtGameOver_data()
     QTest::newRow("spaces only stored with an empty name")
         << NoFile << "120" << QStringList{"   "} << " == 120\n"
         << 1 << none;
+    QTest::newRow("character outside the basic plane counts once")
+        << NoFile << "5" << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80").repeated(14)}
+        << QString(14, u'?') + " == 5\n"
+        << 1 << none;
     QTest::newRow("character outside the code page stored as ?")
         << NoFile << "5" << QStringList{"Zoë"} << "Zo? == 5\n"
         << 1 << none;

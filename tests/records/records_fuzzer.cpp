@@ -1,0 +1,123 @@
+// libFuzzer target for everything that reads the records file: the code page, Scramble, the
+// line splitting, both readings of a line, the list and the record entry on arbitrary bytes.
+// The first input byte chooses whether the rest is the file's bytes or its plain text.
+
+#include "fakes.h"
+#include "platform/codepage.h"
+#include "records/exchangeorder.h"
+#include "records/recordline.h"
+#include "records/recordsfile.h"
+#include "records/saverecord.h"
+#include "records/showrecords.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#define CHECK(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__);            \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+namespace {
+
+std::vector<std::size_t> exchangeProcedure(std::vector<std::int16_t> scores)
+{
+    std::vector<std::size_t> entries(scores.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = i;
+    for (std::size_t j = 0; j + 1 < scores.size(); ++j)
+        for (std::size_t k = j + 1; k < scores.size(); ++k)
+            if (scores[k] > scores[j]) {
+                std::swap(scores[j], scores[k]);
+                std::swap(entries[j], entries[k]);
+            }
+    return entries;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // fuzz.sh passes a folder, in memory where it can: the rewrite's sync to disk is slow.
+    static const QString folder = [] {
+        static QTemporaryDir own;
+        const QString given = qEnvironmentVariable("ZEMBRIT_FUZZ_FOLDER");
+        return given.isEmpty() ? own.path() : given;
+    }();
+    CHECK(QFileInfo(folder).isDir());
+    if (size == 0)
+        return 0;
+    const QByteArrayView rest(data + 1, static_cast<qsizetype>(size - 1));
+    const QByteArray fileBytes = data[0] & 1 ? Scramble(rest) : rest.toByteArray();
+
+    CHECK(Scramble(Scramble(rest)) == rest);
+    const QByteArray plainBytes = Scramble(fileBytes);
+    const QString plain = fromWindows1251(plainBytes);
+    CHECK(plain.size() == plainBytes.size());
+    CHECK(toWindows1251(plain) == plainBytes);
+
+    const QStringList lines = splitLines(plain);
+    QString joined;
+    for (const QString& line : lines)
+        joined += line + u'\n';
+    CHECK(plain.startsWith(joined));
+    CHECK(!plain.sliced(joined.size()).contains(u'\n'));
+
+    qsizetype recordLines = 0;
+    for (const QString& line : lines) {
+        const std::optional<DisplayReading> reading = displayReading(line);
+        CHECK(reading.has_value() == line.contains(u"=="));
+        if (reading) {
+            ++recordLines;
+            CHECK(reading->namePart + QStringLiteral("==") + reading->scorePart == line);
+            CHECK(!reading->namePart.contains(u"=="));
+        }
+        static_cast<void>(scoreReading(line));
+    }
+
+    // The list shows every record line, in the order of the exchange procedure.
+    const QString path = recordsPath(folder);
+    {
+        QFile file(path);
+        CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        CHECK(file.write(fileBytes) == fileBytes.size());
+    }
+    const RecordsListing listing = ShowRecords(folder);
+    CHECK(listing.state == RecordsListing::State::Listed);
+    CHECK(listing.lines.size() == recordLines);
+    for (const QString& line : listing.lines)
+        CHECK(line.size() >= 22);
+
+    if (size <= 300) {
+        std::vector<std::int16_t> scores;
+        for (std::size_t i = 1; i < size; ++i)
+            scores.push_back(static_cast<std::int16_t>(static_cast<std::int8_t>(data[i]) >> 4));
+        CHECK(exchangeOrder(scores) == exchangeProcedure(scores));
+    }
+
+    // A score above any stored one (clamped to 32 bits) is a record: one line is added and no
+    // line read is lost.
+    ScriptedDialogs dialogs;
+    dialogs.answers = {QStringLiteral("Fuzz")};
+    CHECK(SaveRecord(folder, QStringLiteral("99999999999"), dialogs) == SaveResult::Done);
+    CHECK(dialogs.prompts.size() == 1);
+    CHECK(dialogs.messages.isEmpty());
+    QStringList expected = lines;
+    expected << QStringLiteral("Fuzz == 99999999999");
+    CHECK(splitLines(fromWindows1251(Scramble(readFile(path)))) == expected);
+    return 0;
+}
