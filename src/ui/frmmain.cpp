@@ -123,7 +123,7 @@ void frmMain::setMenuEnabled(MenuItem item, bool enabled) { menuAction(item)->se
 
 void frmMain::focusWell() { m_well->setFocus(Qt::OtherFocusReason); }
 
-void frmMain::showAbout() { frmAbout::present(this); }
+void frmMain::showAbout() { frmAbout::present(this, m_dialogs); }
 
 void frmMain::showRecords() { frmRec::present(this, m_recordsFolder, m_dialogs); }
 

@@ -56,7 +56,10 @@ void frmRec::showOverOwner()
     showModal();
 }
 
-QString frmRec::noRecordsMessage() { return QStringLiteral("Нет таблицы рекордов. Играйте..."); }
+QString frmRec::noRecordsMessage()
+{
+    return QStringLiteral("Нет таблицы рекордов. Играйте...");
+}
 
 QString frmRec::unreadableMessage()
 {

@@ -41,7 +41,10 @@ QStringList itemsOf(const QListWidget* list)
     return items;
 }
 
-RecordsListing listed(const QStringList& lines) { return {RecordsListing::State::Listed, lines}; }
+RecordsListing listed(const QStringList& lines)
+{
+    return {RecordsListing::State::Listed, lines};
+}
 
 const QStringList threeRecords = {
     QStringLiteral("            Оля     81"),

@@ -1,0 +1,581 @@
+#include "fakes.h"
+#include "fakeshell.h"
+#include "platform/qt/qtshell.h"
+#include "platform/version.h"
+#include "ui/authorlinks.h"
+#include "ui/frmabout.h"
+#include "ui/frmmain.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor darkBlue(0, 0, 192);
+const QColor darkRed(128, 0, 0);
+const QColor red(255, 0, 0);
+const QColor white(255, 255, 255);
+
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, qApp, [answer] { answer(QApplication::activeModalWidget()); });
+}
+
+QLabel* label(const QWidget& window, int number)
+{
+    return window.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+}
+
+QColor colourOf(const QWidget& window, int number)
+{
+    return label(window, number)->palette().color(QPalette::WindowText);
+}
+
+// Where the pointer goes, in the window's own coordinates.
+QPoint placeOf(const QWidget& window, const QString& target)
+{
+    if (target == u"strip") // left of the frame, inside the window
+        return QPoint(3, window.height() / 2);
+    if (target == u"Frame1") // the frame's own surface left of every label
+        return window.findChild<QFrame*>(QStringLiteral("Frame1"))->mapTo(&window, QPoint(4, 200));
+    const QWidget* widget = window.findChild<QWidget*>(target);
+    return widget->mapTo(&window, widget->rect().center());
+}
+
+// A real pointer's path through the window system. A pointer that leaves the window brings
+// no move, only the window's Leave, which Qt hands on to the widget that was under it.
+void movePointer(QWidget& window, const QString& target)
+{
+    if (target == u"outside") {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window.windowHandle(), &leave);
+        return;
+    }
+    QTest::mouseMove(window.windowHandle(), placeOf(window, target));
+}
+
+// The window system drops a move to where the pointer already is, and an earlier test may
+// have left it over the same place: each test starts with the pointer away from the window.
+void parkPointer(QWidget& window)
+{
+    QTest::mouseMove(window.windowHandle(), QPoint(-100, -100));
+}
+
+bool showAway(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    parkPointer(window);
+    return true;
+}
+
+void click(QWidget& window, const QString& target)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, placeOf(window, target));
+}
+
+} // namespace
+
+// Receives what the desktop's URL handler is handed.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+class FrmAboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Every scheme a test hands over, so that nothing reaches the real desktop.
+    const QStringList m_schemes = {"http", "https",      "mailto", "file",
+                                   "ftp",  "javascript", "data",   "smb"};
+    UrlRecorder m_desktop;
+
+private slots:
+    void init()
+    {
+        m_desktop.urls.clear();
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_desktop, "open");
+    }
+    void cleanup()
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void windowHasCaptionFixedClientAreaAndOnlyACloseBox()
+    {
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QCOMPARE(window.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(window.size(), QSize(281, 342));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+        auto* frame = window.findChild<QFrame*>(QStringLiteral("Frame1"));
+        QVERIFY(frame);
+        QCOMPARE(frame->geometry(), QRect(8, 0, 265, 337));
+        for (int number = 1; number <= 11; ++number)
+            QCOMPARE(label(window, number)->parentWidget(), frame);
+    }
+
+    void windowIsCentredOnTheScreen()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 100, 100);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs, &owner);
+        QVERIFY(showAway(window));
+        const QPoint screenCentre = window.screen()->availableGeometry().center();
+        QVERIFY((window.frameGeometry().center() - screenCentre).manhattanLength() <= 4);
+    }
+
+    void labelsHaveTheirPlaceTextColourFontAndAlignment_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<bool>("fixedPitch");
+        QTest::addColumn<bool>("centred");
+
+        const QString rules = QStringLiteral("Вертикальные стрелки - тасовать цвета; "
+                                             "горизонтальные - перемещать столбик; "
+                                             "пробел - \"уронить\" столбик.");
+        QTest::newRow("Label1 title")
+            << 1 << QRect(8, 16, 249, 25) << QStringLiteral("ZEMBRIT вер 1.2.2") << blue << 15.75
+            << true << false << false << true;
+        QTest::newRow("Label2 rules") << 2 << QRect(8, 48, 249, 49) << rules << darkBlue << 8.25
+                                      << true << false << false << true;
+        const char* keys[] = {"П (G) - Пуск игрушки;", "А (F) - Пауза/возобновление;",
+                              "О (J) - О программе;", "Р (H) - Показать рекорды;",
+                              "В (D) - Конец игры;"};
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("Label%d key", 3 + i)
+                << 3 + i << QRect(8, 104 + 24 * i, 249, 17) << QString::fromUtf8(keys[i]) << darkRed
+                << 9.75 << true << false << true << false;
+        QTest::newRow("Label9 author")
+            << 9 << QRect(8, 224, 249, 17) << AuthorLinks::authorLine.toString() << darkBlue << 9.0
+            << true << false << false << true;
+        QTest::newRow("Label10 mail")
+            << 10 << QRect(16, 248, 233, 17) << AuthorLinks::mailLink.toString() << blue << 11.25
+            << true << true << false << true;
+        QTest::newRow("Label11 web")
+            << 11 << QRect(16, 280, 233, 17) << AuthorLinks::webLink.toString() << blue << 11.25
+            << true << true << false << true;
+        QTest::newRow("Label8 close") << 8 << QRect(88, 312, 97, 17) << QStringLiteral("Закрыть")
+                                      << blue << 9.0 << true << false << false << true;
+    }
+    void labelsHaveTheirPlaceTextColourFontAndAlignment()
+    {
+        QFETCH(int, number);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(bool, fixedPitch);
+        QFETCH(bool, centred);
+
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QLabel* l = label(window, number);
+        QVERIFY(l);
+        QCOMPARE(l->geometry(), geometry);
+        QCOMPARE(l->text(), text);
+        QCOMPARE(l->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(l->font().pointSizeF(), pointSize);
+        const QFontInfo info(l->font());
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(l->font().underline(), underline);
+        QCOMPARE(info.fixedPitch(), fixedPitch);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask,
+                 centred ? Qt::AlignHCenter : Qt::AlignLeft);
+
+        // The face is an installed one that has every letter of the text, and the text is
+        // shown whole: one line, or for the rules the lines they wrap into.
+        QVERIFY2(QFontDatabase::families(QFontDatabase::Cyrillic).contains(info.family()),
+                 qPrintable(info.family()));
+        const QFontMetrics metrics(l->font());
+        for (QChar ch : text)
+            QVERIFY2(metrics.inFont(ch), qPrintable(QString(ch)));
+        const QRect needed = metrics.boundingRect(
+            l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), text);
+        QVERIFY2(
+            l->contentsRect().contains(needed),
+            qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+        QCOMPARE(l->wordWrap(), number == 2);
+        if (number == 2)
+            QVERIFY(needed.height() >= 2 * metrics.lineSpacing());
+    }
+
+    void rulesQuoteTheDropWordWithAsciiQuotes()
+    {
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(label(window, 2)->text().contains(QStringLiteral("пробел - \"уронить\" столбик.")));
+    }
+
+    void titleIsBuiltFromTheVersionNumbers_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program's version")
+            << programVersion.major << programVersion.minor << programVersion.revision
+            << QStringLiteral("ZEMBRIT вер 1.2.2");
+        QTest::newRow("other numbers") << 3 << 10 << 0 << QStringLiteral("ZEMBRIT вер 3.10.0");
+    }
+    void titleIsBuiltFromTheVersionNumbers()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, title);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs, nullptr, VersionNumbers{major, minor, revision});
+        QCOMPARE(label(window, 1)->text(), title);
+    }
+
+    void onlyTheActiveLabelsShowAPointingHand()
+    {
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        for (int number = 1; number <= 11; ++number) {
+            const bool active = number == 8 || number == 10 || number == 11;
+            QCOMPARE(label(window, number)->testAttribute(Qt::WA_SetCursor), active);
+            if (active)
+                QCOMPARE(label(window, number)->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
+    void hoverColoursChangeOnlyOnTheirOwnMoves_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QColor>("mail");
+        QTest::addColumn<QColor>("web");
+        QTest::addColumn<QColor>("close");
+
+        QTest::newRow("mail link turns red") << QStringList{"Label10"} << red << blue << blue;
+        QTest::newRow("web link turns red") << QStringList{"Label11"} << blue << red << blue;
+        QTest::newRow("close label turns white") << QStringList{"Label8"} << blue << blue << white;
+        QTest::newRow("bare frame turns all three blue")
+            << QStringList{"Label10", "Label11", "Label8", "Frame1"} << blue << blue << blue;
+        QTest::newRow("link onto a plain label stays red")
+            << QStringList{"Label10", "Label3"} << red << blue << blue;
+        QTest::newRow("link onto the other link: both red")
+            << QStringList{"Label10", "Label11"} << red << red << blue;
+        QTest::newRow("link straight out of the window stays red")
+            << QStringList{"Label11", "outside"} << blue << red << blue;
+        QTest::newRow("strip beside the frame changes nothing")
+            << QStringList{"Label10", "Label8", "strip"} << red << blue << white;
+        QTest::newRow("title, rules, keys and author change nothing")
+            << QStringList{"Label10", "Label1", "Label2", "Label7", "Label9"} << red << blue
+            << blue;
+        QTest::newRow("red again after the frame")
+            << QStringList{"Label10", "Frame1", "Label10"} << red << blue << blue;
+        QTest::newRow("back in from outside over a plain label")
+            << QStringList{"Label8", "outside", "Label5"} << blue << blue << white;
+    }
+    void hoverColoursChangeOnlyOnTheirOwnMoves()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QColor, mail);
+        QFETCH(QColor, web);
+        QFETCH(QColor, close);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showAway(window));
+        for (const QString& target : path)
+            movePointer(window, target);
+        QCOMPARE(colourOf(window, 10), mail);
+        QCOMPARE(colourOf(window, 11), web);
+        QCOMPARE(colourOf(window, 8), close);
+        for (int number : {1, 2, 3, 9}) // the other labels never change
+            QCOMPARE(colourOf(window, number), number == 1   ? blue
+                                               : number == 3 ? darkRed
+                                                             : darkBlue);
+    }
+
+    void clickOnALinkHandsItsOwnTextToTheShell_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("mail") << "Label10" << AuthorLinks::mailLink.toString();
+        QTest::newRow("web") << "Label11" << AuthorLinks::webLink.toString();
+    }
+    void clickOnALinkHandsItsOwnTextToTheShell()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, document);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showAway(window));
+        window.findChild<QLabel*>(link)->setText(document + QStringLiteral("/x"));
+        click(window, link);
+        QCOMPARE(shell.documents, QStringList{document + QStringLiteral("/x")});
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(window.isVisible());
+    }
+
+    void shellFailureIsToldAndTheWindowStaysAsItWas()
+    {
+        FakeShell shell;
+        shell.answer = 31;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showAway(window));
+        movePointer(window, QStringLiteral("Label11"));
+        click(window, QStringLiteral("Label11"));
+        QCOMPARE(dialogs.messages,
+                 QStringList{QStringLiteral("Для расширения не найдено ассоциации!")});
+        QVERIFY(window.isVisible());
+        QCOMPARE(colourOf(window, 11), red);
+        QCOMPARE(colourOf(window, 10), blue);
+    }
+
+    void releaseAwayFromTheLinkOpensNothing()
+    {
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showAway(window));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},
+                          placeOf(window, QStringLiteral("Label10")));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {},
+                            placeOf(window, QStringLiteral("Frame1")));
+        QVERIFY(shell.documents.isEmpty());
+    }
+
+    void openLinkTellsEachShellAnswer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message"); // empty: opened, no message
+
+        const QString unknown = QStringLiteral("Неизвестная ошибка!");
+        const struct {
+            int answer;
+            const char* message;
+        } told[] = {
+            {2, "Файл не найден!"},
+            {3, "Путь не найден!"},
+            {5, "Доступ запрещен!"},
+            {8, "Не хватает памяти!"},
+            {11, "Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!"},
+            {26, "Произошло нарушение защиты для разд. ресурса!"},
+            {27, "Неполная или неверная ассоциация для файла!"},
+            {28, "Истек тайм-аут у сервера DDE!"},
+            {29, "Неудачное завершение DDE-транзакции!"},
+            {30, "Сервер DDE занят!"},
+            {31, "Для расширения не найдено ассоциации!"},
+            {32, "DLL не найдена!"},
+        };
+        for (const auto& row : told)
+            QTest::addRow("%d told", row.answer) << row.answer << QString::fromUtf8(row.message);
+        for (int answer : {0, 1, -1, -2147483647 - 1, 4, 6, 7, 9, 10})
+            QTest::addRow("%d unknown", answer) << answer << unknown;
+        for (int answer = 12; answer <= 25; ++answer)
+            QTest::addRow("%d unknown", answer) << answer << unknown;
+        for (int answer : {33, 34, 42, 2147483647})
+            QTest::addRow("%d opened", answer) << answer << QString();
+    }
+    void openLinkTellsEachShellAnswer()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        FakeShell shell;
+        shell.answer = answer;
+        ScriptedDialogs dialogs;
+        const QString link = AuthorLinks::webLink.toString();
+        OpenLink(shell, dialogs, link);
+        QCOMPARE(shell.documents, QStringList{link});
+        QCOMPARE(dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void startDocReturnsTheShellAnswerUnchanged()
+    {
+        FakeShell shell;
+        for (int answer : {-5, 0, 32, 33, 4711}) {
+            shell.answer = answer;
+            QCOMPARE(StartDoc(shell, QStringLiteral("mailto:a@b")), answer);
+        }
+    }
+
+    void closeLabelHidesAndTheWindowComesBackAsLeft()
+    {
+        QWidget owner;
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        QPointer<QWidget> first, second;
+        QColor closeColourAgain;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (!w)
+                return;
+            parkPointer(*w);
+            movePointer(*w, QStringLiteral("Label10"));
+            movePointer(*w, QStringLiteral("Label8"));
+            click(*w, QStringLiteral("Label8"));
+            if (w->isVisible())
+                w->hide();
+        });
+        frmAbout::present(&owner, shell, dialogs);
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+
+        whenModal([&](QWidget* w) {
+            second = w;
+            if (w)
+                w->hide();
+        });
+        frmAbout::present(&owner, shell, dialogs);
+        QCOMPARE(second, first);
+        QCOMPARE(colourOf(*first, 8), white);
+        QCOMPARE(colourOf(*first, 10), red);
+    }
+
+    void closeBoxDiscardsTheWindowAndTheNextOneIsNew()
+    {
+        QWidget owner;
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        QPointer<QWidget> first;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (!w)
+                return;
+            parkPointer(*w);
+            movePointer(*w, QStringLiteral("Label8"));
+            w->close();
+        });
+        frmAbout::present(&owner, shell, dialogs);
+        QVERIFY(!first);
+        QVERIFY(!owner.findChild<frmAbout*>());
+
+        QColor closeColour, mailColour;
+        QString title;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            closeColour = colourOf(*w, 8);
+            mailColour = colourOf(*w, 10);
+            title = label(*w, 1)->text();
+            w->hide();
+        });
+        frmAbout::present(&owner, shell, dialogs);
+        QCOMPARE(closeColour, blue);
+        QCOMPARE(mailColour, blue);
+        QCOMPARE(title, QStringLiteral("ZEMBRIT вер 1.2.2"));
+    }
+
+    void aboutCommandOfMainWindowOpensTheWindowModallyOverIt()
+    {
+        frmMain main(QDir::tempPath());
+        QPointer<QWidget> seen;
+        QWidget* owner = nullptr;
+        bool modal = false;
+        whenModal([&](QWidget* w) {
+            seen = w;
+            if (!w)
+                return;
+            owner = w->parentWidget();
+            modal = w->isModal();
+            click(*w, QStringLiteral("Label8"));
+            if (w->isVisible())
+                w->hide();
+        });
+        main.showAbout();
+        QVERIFY(qobject_cast<frmAbout*>(seen.data()));
+        QCOMPARE(owner, &main);
+        QVERIFY(modal);
+        QVERIFY(!seen->isVisible());
+    }
+
+    void desktopShellRefusesWhatIsNoWebOrMailAddress_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("empty") << "" << 2;
+        QTest::newRow("no scheme") << "zembrit.example.org" << 2;
+        QTest::newRow("program path") << "/usr/bin/xterm" << 2;
+        QTest::newRow("web without host") << "https://" << 2;
+        QTest::newRow("mail without address") << "mailto:" << 2;
+        QTest::newRow("space in address") << "https://zembrit.example.org/a b" << 2;
+        QTest::newRow("command after address") << "https://zembrit.example.org;xterm" << 2;
+        QTest::newRow("local file") << "file:///etc/passwd" << 5;
+        QTest::newRow("other protocol") << "ftp://zembrit.example.org" << 5;
+        QTest::newRow("script") << "javascript:alert(1)" << 5;
+        QTest::newRow("inline data") << "data:text/html,x" << 5;
+        QTest::newRow("network share") << "smb://host/share" << 5;
+    }
+    void desktopShellRefusesWhatIsNoWebOrMailAddress()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, answer);
+        QtShell shell;
+        QCOMPARE(shell.open(document), answer);
+        QVERIFY(m_desktop.urls.isEmpty());
+    }
+
+    void desktopShellHandsWebAndMailAddressesOn_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("mail link") << AuthorLinks::mailLink.toString();
+        QTest::newRow("web link") << AuthorLinks::webLink.toString();
+        QTest::newRow("plain http") << "http://zembrit.example.org/rules";
+        QTest::newRow("scheme in capitals") << "HTTPS://zembrit.example.org";
+    }
+    void desktopShellHandsWebAndMailAddressesOn()
+    {
+        QFETCH(QString, document);
+        QtShell shell;
+        QCOMPARE(shell.open(document), Shell::Answer::Opened);
+        QCOMPARE(m_desktop.urls, QList<QUrl>{QUrl(document)});
+    }
+
+    void desktopWithoutAWorkingHandlerIsNoAssociation()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "missing");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method")));
+        QtShell shell;
+        QCOMPARE(shell.open(AuthorLinks::webLink.toString()), Shell::Answer::NoAssociation);
+    }
+};
+
+QTEST_MAIN(FrmAboutTest)
+#include "tst_frmabout.moc"
