@@ -1,10 +1,12 @@
 #include "fakes.h"
+#include "records/recordsfile.h"
 #include "records/showrecords.h"
 #include "ui/frmmain.h"
 #include "ui/frmrec.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QListWidget>
@@ -47,9 +49,9 @@ RecordsListing listed(const QStringList& lines)
 }
 
 const QStringList threeRecords = {
-    QStringLiteral("            Оля     81"),
-    QStringLiteral("           Петя     80"),
-    QStringLiteral("           Вася     50"),
+    QStringLiteral("           Оля      81"),
+    QStringLiteral("          Петя      80"),
+    QStringLiteral("          Вася      50"),
 };
 
 } // namespace
@@ -222,6 +224,28 @@ private slots:
                                 .arg(windowCentre.x())
                                 .arg(windowCentre.y())));
         QVERIFY(!seen->isVisible()); // hidden, not discarded
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void recordsFileIsListedBestFirst()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile file(recordsPath(folder.path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(scrambledText(u"Вася == 50\nПетя == 80\nОля == 81\n"));
+        file.close();
+        QWidget owner;
+        ScriptedDialogs dialogs;
+        QStringList items;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
+            clickClose(w);
+        });
+        frmRec::present(&owner, folder.path(), dialogs);
+        QCOMPARE(items, threeRecords);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
