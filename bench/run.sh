@@ -2,8 +2,14 @@
 # Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
 # in a real X server, against a plain Qt window of the same shape.
 #
-#   bench/run.sh           10 runs each, 10 s CPU windows, 20 latency samples (about 10 min)
-#   bench/run.sh --quick   1 run each, 2 s CPU windows, 5 latency samples (about 1 min)
+#   bench/run.sh           10 runs each, 10 s CPU windows, 20 latency samples per game run,
+#                          and one run of each program under callgrind (about 15 min)
+#   bench/run.sh --quick   1 run each, 2 s CPU windows, 5 latency samples, no callgrind
+#                          (about 2 min)
+#
+# Wall-clock start-up figures on a shared 2-core machine swing with whatever else runs; the
+# CPU time by the first frame and, steadier still, the instruction counts from callgrind
+# tell start-up costs apart when the wall clock cannot.
 #
 # Timing figures are reported, never judged: the exit status is non-zero only when something
 # is broken (a build, the X server, a window that never shows, keys that have no effect).
@@ -41,7 +47,8 @@ fail() {
 
 # --- what it needs ------------------------------------------------------------------------
 scripts/setup.sh --tests
-extra=(libx11-dev libxtst-dev x11-utils)
+extra=(libx11-dev libxtst-dev)
+((quick)) || extra+=(valgrind)
 missing=()
 for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -64,6 +71,7 @@ cmake --build "$out/baseline" --parallel 2 >/dev/null
 cmake -S bench/probe -B "$out/probe" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$out/probe" --parallel 2 >/dev/null
 
+wrapper=() # what the programs run under, nothing but for callgrind
 declare -A exe=(
   [game]=$out/build/app/zembrit
   [baseline]=$out/baseline/baseline
@@ -127,10 +135,11 @@ wakeups() {
 # frame_ms, counted from exec.
 launch() {
   rm -f "$work/start"
-  "$probe" start 20000 "$work/start" -- "${exe[$1]}" >/dev/null 2>"$work/app.log" &
+  "$probe" start "${startTimeoutMs:-20000}" "$work/start" -- "${wrapper[@]}" "${exe[$1]}" \
+    >/dev/null 2>"$work/app.log" &
   appPid=$!
   launchedAt=$(nowMs)
-  for _ in $(seq 2500); do
+  for _ in $(seq $((${startTimeoutMs:-20000} / 10 + 500))); do
     [[ -s $work/start ]] && break
     sleep 0.01
   done
@@ -241,31 +250,55 @@ for ((i = 1; i <= stateRuns; i++)); do
   [[ $topAfter == 0 ]] || fail "something moved with the timer at interval 0"
   key f
 
-  key g
-  sleep 0.3
-  key f # paused in a game
-  sleep 0.5
-  measureState paused
-  [[ $topBefore != 0 ]] || fail "the start key showed no column (keys do not reach the game)"
-  [[ $topAfter == "$topBefore" ]] || fail "the column moved while paused"
-
-  key f # running; the window starts half a tick after the resume, away from any tick
+  # Qt wakes the main thread once, about 30 s after start (a one-shot timer; the plain Qt
+  # window does the same). This order puts that moment into the running window, where it
+  # counts against the game, and leaves the windows that must be silent clear of it.
+  key g # running
   sleep 0.5
   measureState running
   ticks=$((topAfter - topBefore))
+  [[ $topBefore != 0 ]] || fail "the start key showed no column (keys do not reach the game)"
   ((ticks > 0)) || fail "the column did not fall while running"
   record running.ticks "$ticks"
   record running.perTick "$(awk -v c="$(tail -n1 "$work/running.cpuExact")" -v t="$ticks" \
     'BEGIN { print c / t }')"
 
-  key f # a fresh game, so that the column falls freely while the keys act on it
-  key g
+  key f # paused in a game
+  sleep 0.5
+  measureState paused
+  [[ $topAfter == "$topBefore" ]] || fail "the column moved while paused"
+
+  key g # a fresh game (the timer is off), so that the column falls freely under the keys
   sleep 0.3
   "$probe" keylat "$appPid" "$samples" >"$work/keylat.out" ||
     fail "key-to-pixel failed: $(cat "$work/keylat.out")"
   awk '$1 == "sample" { print $4 }' "$work/keylat.out" >>"$work/keylat"
   stop
 done
+
+# --- instructions to the first frame, under callgrind (full runs only) ---------------------
+# Instructions run until two seconds after the first painted frame; the programs are idle by
+# then, so this is their start-up. Other load on the machine does not change the count.
+profileOne() {
+  wrapper=(valgrind --tool=callgrind "--callgrind-out-file=$work/callgrind.$1.%p")
+  startTimeoutMs=120000 launch "$1"
+  wrapper=()
+  sleep 2
+  local pid=$appPid
+  stop
+  local file=$work/callgrind.$1.$pid
+  [[ -s $file ]] || fail "callgrind wrote no profile for $1"
+  callgrind_annotate --inclusive=yes "$file" >"$work/callgrind.$1.txt" 2>/dev/null
+  irOf() { awk -v what="$1" 'index($0, what) { gsub(",", "", $1); print $1 / 1e6; exit }' \
+    "$work/callgrind.$2.txt"; }
+  record "$1.ir" "$(irOf "PROGRAM TOTALS" "$1")"
+  record "$1.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$1")"
+  record "$1.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$1")"
+}
+if ((!quick)); then
+  echo "Instruction counts under callgrind ..."
+  for p in game baseline fonts; do profileOne "$p"; done
+fi
 
 # --- report -------------------------------------------------------------------------------
 ms() { summary "$1"; }
@@ -289,9 +322,31 @@ row "CPU over ${window} s idle after ${settle} s (ms, exact)" cpuIdleExact
 row "Context switches over ${window} s idle" wakeIdle
 echo
 echo "Font look-up (plain window whose labels ask for the game's fonts):"
-printf '  first painted frame %s ms, %+.1f ms against the baseline (medians); VmHWM %s MB\n' \
-  "$(ms fonts.frame)" "$(awk -v a="$(median fonts.frame)" -v b="$(median baseline.frame)" \
-    'BEGIN { print a - b }')" "$(ms fonts.rss)"
+delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
+printf '  first painted frame %s ms (%s ms against the baseline)\n' "$(ms fonts.frame)" \
+  "$(delta fonts.frame baseline.frame)"
+printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.frameCpu)" \
+  "$(delta fonts.frameCpu baseline.frameCpu)"
+printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.rss)" "$(delta fonts.rss baseline.rss)"
+if ((!quick)); then
+  echo
+  echo "Instructions (millions) to two seconds after the first painted frame, under callgrind:"
+  echo
+  printf '| %-34s | %-10s | %-10s | %-10s |\n' "Program" "total" "font load" "fallbacks"
+  printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..12})" \
+    "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})"
+  for p in game baseline fonts; do
+    case $p in
+    game) name="Zembrit" ;;
+    baseline) name="Qt baseline" ;;
+    fonts) name="Qt baseline with the game's fonts" ;;
+    esac
+    printf '| %-34s | %-10.1f | %-10.1f | %-10.1f |\n' "$name" "$(median "$p.ir")" \
+      "$(median "$p.irFonts")" "$(median "$p.irFallbacks")"
+  done
+  echo "  (font load: QFontDatabasePrivate::load, inclusive; fallbacks: fontconfig fallback"
+  echo "  look-ups, QFontconfigDatabase::fallbacksForFamily, inclusive)"
+fi
 echo
 echo "Zembrit alone, CPU per ${window} s window, median [min..max] of $stateRuns run(s):"
 echo
@@ -302,8 +357,8 @@ staterow() { printf '| %-42s | %-22s | %-22s | %-16s |\n' "$1" "$(ms "$2.cpu")" 
   "$(ms "$2.cpuExact")" "$(ms "$2.wake")"; }
 staterow "Idle after start" idle
 staterow "Timer on at interval 0 (\"f\")" interval0
-staterow "Paused in a game (\"g\", \"f\")" paused
 staterow "Running (\"g\"), $(median running.ticks | cut -d. -f1) ticks" running
+staterow "Paused in a game (\"g\", \"f\")" paused
 echo
 printf 'Running: %s ms CPU per tick (exact)\n' "$(ms running.perTick)"
 printf 'Key-to-pixel, arrow key by XTEST until the moved column is on screen: %s ms (%d samples)\n' \
