@@ -53,6 +53,8 @@ frmMain::frmMain(QString recordsFolder, QWidget* parent)
         {MenuItem::Rec, QStringLiteral("&Рекорды"), true},
         {MenuItem::Exit, QStringLiteral("&Выход"), true},
     };
+    // The menu font of the desktop the game was drawn for; the five items fit in one row.
+    menuBar()->setFont(uiFont(UiFont::Tahoma, 8.25));
     for (const auto& entry : items) {
         QAction* action = menuBar()->addAction(entry.caption);
         action->setEnabled(entry.enabled);
