@@ -1,0 +1,237 @@
+// The commands of the main window as the player gives them: clicks on the menu bar and keys
+// on the well, on the offscreen platform.
+
+#include "control/ml.h"
+#include "fakes.h"
+#include "ui/frmmain.h"
+#include "ui/wellview.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+struct MainWindowGame {
+    MainWindowGame()
+    {
+        window.setProgramEnd([this] { ++ended; });
+        window.attach(ml);
+        window.show();
+    }
+
+    frmMain window{QString{}};
+    ManualTimer timer;
+    FakeEventPump events;
+    NoPause pause;
+    ScriptedRandom random{{0.0, 0.25, 0.5, 0.75}}; // grey, blue, lime, cyan from the top
+    Well well{window.surface(), timer, window.scoreBox(), events, pause};
+    int ended = 0;
+    Ml ml{well, random, window.dialogs(), window, [](const QString&) {
+              return AfterRecord::Continue;
+          }};
+
+    // A left click in the middle of the item on the menu bar.
+    bool click(MenuItem item)
+    {
+        QMenuBar* bar = window.menuBar();
+        const QRect box = bar->actionGeometry(window.menuAction(item));
+        if (box.isEmpty() || !bar->rect().contains(box))
+            return false; // not shown on the bar itself
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, box.center());
+        return true;
+    }
+
+    // The colour shown in a cell of the well.
+    QRgb cell(int x, int y) const
+    {
+        return window.well()->pixelAt({(x - 1) * 30 + 15, (y - 1) * 30 + 15});
+    }
+
+    // Whether the well shows the dealt column with its top in row y of column x.
+    bool showsColumn(int x, int y, std::array<ColorCode, 4> colours = {8, 9, 10, 11}) const
+    {
+        for (int i = 0; i < 4; ++i)
+            if (cell(x, y + i) != paletteRgb(colours[static_cast<std::size_t>(i)]))
+                return false;
+        return true;
+    }
+
+    QString menuStates() const
+    {
+        QString states;
+        for (MenuItem item :
+             {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
+            states += window.menuAction(item)->isEnabled() ? u'+' : u'-';
+        return states;
+    }
+};
+
+} // namespace
+
+class TestFrmMainCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void startItemRestartsOnlyAGameStartedFromTheMenu_data();
+    void startItemRestartsOnlyAGameStartedFromTheMenu();
+    void pauseItemPausesAndResumesWithTheWellFocused();
+    void pauseByKeyIsNotResumedFromTheMenu();
+    void pauseItemIsDisabledAtProgramStart();
+    void exitItemEndsAGameStartedByKey();
+    void modifiersLeaveTheSteeringKeysAlone_data();
+    void modifiersLeaveTheSteeringKeysAlone();
+};
+
+void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("menuWhileRunning"); // Start Pause About Rec Exit
+    QTest::addColumn<bool>("restarts");
+
+    QTest::newRow("started from the menu bar") << true << "+++++" << true;
+    QTest::newRow("started with the start key") << false << "-+--+" << false;
+}
+
+void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, menuWhileRunning);
+    QFETCH(bool, restarts);
+
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    if (fromMenu)
+        QVERIFY(g.click(MenuItem::Start));
+    else
+        QTest::keyClick(g.window.well(), Qt::Key_G);
+    QVERIFY(g.showsColumn(5, 1));
+    QCOMPARE(g.menuStates(), menuWhileRunning);
+    QVERIFY(g.timer.fire());
+    QVERIFY(g.showsColumn(5, 2));
+
+    QVERIFY(g.click(MenuItem::Start));
+
+    QCOMPARE(g.showsColumn(5, 1), restarts);
+    QCOMPARE(g.showsColumn(5, 2), !restarts);
+    QCOMPARE(g.cell(5, 5), restarts ? paletteRgb(EMPTY) : paletteRgb(11));
+    QCOMPARE(int(g.ml.CurColumn()->Y()), restarts ? 1 : 2);
+    QCOMPARE(g.menuStates(), menuWhileRunning);
+}
+
+void TestFrmMainCommands::pauseItemPausesAndResumesWithTheWellFocused()
+{
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    QVERIFY(g.click(MenuItem::Start));
+    QVERIFY(g.window.well()->hasFocus());
+
+    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(!g.timer.isEnabled());
+    QCOMPARE(g.menuStates(), QStringLiteral("+++++")); // the same item resumes
+    g.window.well()->clearFocus();
+    QVERIFY(!g.window.well()->hasFocus());
+
+    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(g.timer.isEnabled());
+    QVERIFY(g.window.well()->hasFocus());
+    QCOMPARE(g.menuStates(), QStringLiteral("+++++"));
+}
+
+void TestFrmMainCommands::pauseByKeyIsNotResumedFromTheMenu()
+{
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QTest::keyClick(g.window.well(), Qt::Key_G);
+    QTest::keyClick(g.window.well(), Qt::Key_F);
+    QVERIFY(!g.timer.isEnabled());
+    QCOMPARE(g.menuStates(), QStringLiteral("+-+++"));
+
+    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(!g.timer.isEnabled());
+
+    QTest::keyClick(g.window.well(), Qt::Key_F);
+    QVERIFY(g.timer.isEnabled());
+    QCOMPARE(g.menuStates(), QStringLiteral("-+--+"));
+}
+
+void TestFrmMainCommands::pauseItemIsDisabledAtProgramStart()
+{
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QCOMPARE(g.menuStates(), QStringLiteral("+-+++"));
+
+    QVERIFY(g.click(MenuItem::Pause));
+
+    QVERIFY(!g.timer.isEnabled());
+    QVERIFY(!g.ml.CurColumn());
+}
+
+void TestFrmMainCommands::exitItemEndsAGameStartedByKey()
+{
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QTest::keyClick(g.window.well(), Qt::Key_G);
+    QCOMPARE(g.menuStates(), QStringLiteral("-+--+"));
+
+    QVERIFY(g.click(MenuItem::Exit));
+
+    QCOMPARE(g.ended, 1);
+}
+
+void TestFrmMainCommands::modifiersLeaveTheSteeringKeysAlone_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QList<int>>("colours");
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int x;
+        QList<int> colours;
+    } keys[] = {
+        {"left", Qt::Key_Left, 4, {8, 9, 10, 11}},
+        {"right", Qt::Key_Right, 6, {8, 9, 10, 11}},
+        {"down", Qt::Key_Down, 5, {11, 8, 9, 10}},
+        {"up", Qt::Key_Up, 5, {9, 10, 11, 8}},
+    };
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+    } mods[] = {
+        {"alone", Qt::NoModifier},
+        {"with shift", Qt::ShiftModifier},
+        {"with control", Qt::ControlModifier},
+        {"with shift and control", Qt::ShiftModifier | Qt::ControlModifier},
+        {"on the keypad", Qt::KeypadModifier},
+    };
+    for (const auto& k : keys)
+        for (const auto& m : mods)
+            QTest::addRow("%s %s", k.name, m.name)
+                << int(k.key) << int(m.modifiers.toInt()) << k.x << k.colours;
+}
+
+void TestFrmMainCommands::modifiersLeaveTheSteeringKeysAlone()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, x);
+    QFETCH(QList<int>, colours);
+
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QTest::keyClick(g.window.well(), Qt::Key_G);
+
+    QTest::keyClick(g.window.well(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    std::array<ColorCode, 4> expected{};
+    for (int i = 0; i < 4; ++i)
+        expected[static_cast<std::size_t>(i)] = static_cast<ColorCode>(colours[i]);
+    QVERIFY(g.showsColumn(x, 1, expected));
+    if (x != 5)
+        QCOMPARE(g.cell(5, 1), paletteRgb(EMPTY));
+}
+
+QTEST_MAIN(TestFrmMainCommands)
+#include "tst_frmmain_commands.moc"
