@@ -113,8 +113,8 @@ static int findWindow(Display* dpy, long pid, Window* found, Geometry* g)
 static XImage* wellArea(Display* dpy, const Geometry* g, int x, int y, int w, int h)
 {
     const int top = g->y + g->height - ClientHeight;
-    return XGetImage(dpy, DefaultRootWindow(dpy), g->x + WellLeft + x, top + y, w, h,
-                     AllPlanes, ZPixmap);
+    return XGetImage(dpy, DefaultRootWindow(dpy), g->x + WellLeft + x, top + y, w, h, AllPlanes,
+                     ZPixmap);
 }
 
 static int allWhite(XImage* img)
