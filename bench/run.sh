@@ -62,14 +62,17 @@ if ((${#missing[@]})); then
 fi
 
 # --- builds -------------------------------------------------------------------------------
-mkdir -p "$out"
+work=$out/run # figures and logs of the last run
+rm -rf "$work"
+mkdir -p "$work"
+quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
 echo "Building the game (Release), the baseline window and the probe ..."
-cmake -S . -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/build" --parallel 2 >/dev/null
-cmake -S bench/baseline -B "$out/baseline" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/baseline" --parallel 2 >/dev/null
-cmake -S bench/probe -B "$out/probe" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/probe" --parallel 2 >/dev/null
+quietly cmake -S . -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+quietly cmake --build "$out/build" --parallel 2
+quietly cmake -S bench/baseline -B "$out/baseline" -DCMAKE_BUILD_TYPE=Release
+quietly cmake --build "$out/baseline" --parallel 2
+quietly cmake -S bench/probe -B "$out/probe" -DCMAKE_BUILD_TYPE=Release
+quietly cmake --build "$out/probe" --parallel 2
 
 wrapper=() # what the programs run under, nothing but for callgrind
 declare -A exe=(
@@ -80,9 +83,6 @@ declare -A exe=(
 probe=$out/probe/zprobe
 
 # --- the X server -------------------------------------------------------------------------
-work=$out/run # figures and logs of the last run
-rm -rf "$work"
-mkdir -p "$work"
 xvfbPid=
 appPid=
 cleanup() {
