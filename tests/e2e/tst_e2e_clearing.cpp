@@ -4,6 +4,7 @@
 
 #include "fakes.h"
 #include "game/cline.h"
+#include "game/paint.h"
 #include "game/well.h"
 #include "gamewindow.h"
 #include "xkeys.h"
@@ -40,7 +41,8 @@ std::vector<Colours> dealt(int seed, int count)
 }
 
 // Plays the drops with the game's own rules; the number of runs each landing cleared.
-std::vector<int> simulate(const std::vector<Drop>& drops, Board& board, Board* beforeLast)
+std::vector<int> simulate(const std::vector<Drop>& drops, Board& board, Board* beforeLast,
+                          std::vector<RecordingSurface::Op>* lastPainting = nullptr)
 {
     RecordingSurface surface;
     ManualTimer timer;
@@ -63,7 +65,10 @@ std::vector<int> simulate(const std::vector<Drop>& drops, Board& board, Board* b
         while (column.X() < d.x)
             column.Move(Direction::Right);
         const int points = events.count;
+        surface.ops.clear();
         column.Fall();
+        if (lastPainting)
+            *lastPainting = surface.ops;
         runs.push_back((events.count - points) / 2);
     }
     board = well.board;
@@ -91,9 +96,15 @@ std::optional<Plan> planRun(int seed)
             }
             if (!shared)
                 continue;
-            const std::vector<int> runs = simulate(plan.drops, plan.after, &plan.before);
+            std::vector<RecordingSurface::Op> painting;
+            const std::vector<int> runs =
+                simulate(plan.drops, plan.after, &plan.before, &painting);
             if (runs.size() != plan.drops.size() || runs.back() != 1 ||
                 std::count(runs.begin(), runs.end(), 0) != int(runs.size()) - 1)
+                continue;
+            // The one run must be the row, not a diagonal the stacked columns also make.
+            const RecordingSurface::Op row{0, 15 * CELL, 4 * CELL, 16 * CELL, paletteRgb(FLASH)};
+            if (std::find(painting.begin(), painting.end(), row) == painting.end())
                 continue;
             plan.run[0] = 1;
             plan.run[1] = 4;
@@ -128,6 +139,7 @@ class TestE2eClearing : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void runFlashesThenVanishesAndCellsFall_data();
     void runFlashesThenVanishesAndCellsFall();
 
 private:
@@ -145,8 +157,19 @@ void TestE2eClearing::initTestCase()
     QVERIFY(QFile::setPermissions(m_binary, QFile::permissions(m_binary) | QFile::ExeOwner));
 }
 
+void TestE2eClearing::runFlashesThenVanishesAndCellsFall_data()
+{
+    QTest::addColumn<QStringList>("mashed"); // keys pressed while the run is shown
+    QTest::newRow("left alone") << QStringList{};
+    // Held back until the clearing ends: the start key finds the timer on and starts nothing,
+    // the steering keys find nothing to steer, the pause key then pauses the game.
+    QTest::newRow("keys mashed during the flash")
+        << QStringList{"g", "Left", "space", "Cyrillic_pe", "Down", "f"};
+}
+
 void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
 {
+    QFETCH(QStringList, mashed);
     // The game seeds its colours from the clock's second; a start that cannot be told apart
     // from another second, or whose colours make no clean run soon, is tried again.
     std::unique_ptr<Game> game;
@@ -210,10 +233,12 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
                 }
                 return false;
             }));
-            keys = QStringList{QStringLiteral("space")};
-        } else {
-            keys << QStringLiteral("space");
+            // Watched from the moment the key goes out: the flash may be over before a
+            // helper program that sent the key has even ended.
+            QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), {"key", "space"}));
+            break;
         }
+        keys << QStringLiteral("space");
         QVERIFY(game->keys(keys));
     }
 
@@ -224,14 +249,31 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
                 return false;
         return true;
     };
-    QVERIFY2(game->waitFor(runIsYellow), qPrintable(describe(game->last())));
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    QString trace;
+    QVERIFY2(game->waitFor([&](const Screen& s) {
+        trace += QStringLiteral("\n%1ms").arg(sinceKey.elapsed());
+        for (int x = 1; x <= 5; ++x)
+            trace += QStringLiteral(" %1").arg(s.cell(x, 16) & 0xffffff, 6, 16, QChar(u'0'));
+        return runIsYellow(s);
+    }),
+             qPrintable(describe(game->last()) + trace.left(3000)));
     QElapsedTimer flash;
     flash.start();
+    if (!mashed.isEmpty())
+        QVERIFY(game->keys(mashed));
     QVERIFY(game->waitFor([&](const Screen& s) { return !runIsYellow(s); }));
     const qint64 shown = flash.elapsed();
     QVERIFY(game->waitFor([&](const Screen& s) { return shows(s, plan->after); }));
     qInfo("the run was yellow on screen for about %lld ms", shown);
-    QVERIFY2(shown >= 150 && shown <= 1500, qPrintable(QString::number(shown)));
+    if (mashed.isEmpty()) {
+        QVERIFY2(shown >= 150 && shown <= 1500, qPrintable(QString::number(shown)));
+        return;
+    }
+    // Paused by the held-back pause key: no column comes, the picture stays the board.
+    QTest::qWait(1600);
+    QVERIFY2(shows(game->look(), plan->after), qPrintable(describe(game->last())));
 }
 
 QTEST_MAIN(TestE2eClearing)
