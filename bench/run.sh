@@ -46,20 +46,9 @@ fail() {
 }
 
 # --- what it needs ------------------------------------------------------------------------
-scripts/setup.sh --tests
 extra=(libx11-dev libxtst-dev)
 ((quick)) || extra+=(valgrind)
-missing=()
-for p in "${extra[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh --tests "${extra[@]}"
 
 # --- builds -------------------------------------------------------------------------------
 work=$out/run # figures and logs of the last run

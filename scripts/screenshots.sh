@@ -10,19 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/docs/screenshots"
 
 if [[ -z "${ZEMBRIT_SHOTS_DISPLAY:-}" ]]; then
-  "$root/scripts/setup.sh" --tests
-  extra=(imagemagick openbox x11-utils)
-  missing=()
-  for p in "${extra[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    sudo=()
-    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
+  "$root/scripts/setup.sh" --tests imagemagick openbox x11-utils
 
   build="${1:-}"
   if [[ -z "$build" ]]; then

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what building (and, with --tests, testing) needs on Debian 12, when it is missing.
+# Installs what building (and, with --tests, testing) needs on Debian 12, when it is missing,
+# together with any further packages named after the options.
+#   scripts/setup.sh [--tests] [PACKAGE...]
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xauth xdotool clang libclang-rt-14-dev)
+  shift
 fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
