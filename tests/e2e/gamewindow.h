@@ -257,3 +257,13 @@ private:
     Screen m_last;
 };
 
+// A copy of the built game in the test's own folder, so that no records file is ever written
+// beside the build; empty when it could not be made.
+inline QString copyOfGame(const QString& folder)
+{
+    const QString binary = folder + QStringLiteral("/zembrit");
+    if (!QFile::copy(QStringLiteral(ZEMBRIT_BINARY), binary) ||
+        !QFile::setPermissions(binary, QFile::permissions(binary) | QFile::ExeOwner))
+        return {};
+    return binary;
+}

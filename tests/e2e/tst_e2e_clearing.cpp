@@ -2,7 +2,7 @@
 // second it was seeded with, plays four columns into a row of one colour, and watches the run
 // flash yellow, vanish and the cells above it fall, exactly as the rules say.
 
-#include "fakes.h"
+#include "fakewell.h"
 #include "game/cline.h"
 #include "game/paint.h"
 #include "game/well.h"
@@ -44,12 +44,10 @@ std::vector<Colours> dealt(int seed, int count)
 std::vector<int> simulate(const std::vector<Drop>& drops, Board& board, Board* beforeLast,
                           std::vector<RecordingSurface::Op>* lastPainting = nullptr)
 {
-    RecordingSurface surface;
-    ManualTimer timer;
-    FakeScoreBox score;
-    FakeEventPump events;
-    NoPause pause;
-    Well well(surface, timer, score, events, pause);
+    FakeWell fake;
+    Well& well = fake.well;
+    RecordingSurface& surface = fake.surface;
+    FakeEventPump& events = fake.events;
     well.board.fill(EMPTY);
     std::vector<int> runs;
     for (const Drop& d : drops) {
@@ -152,9 +150,8 @@ void TestE2eClearing::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
     QVERIFY(mapCyrillicKeys());
     QVERIFY(m_dir.isValid());
-    m_binary = m_dir.filePath(QStringLiteral("zembrit"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_BINARY), m_binary));
-    QVERIFY(QFile::setPermissions(m_binary, QFile::permissions(m_binary) | QFile::ExeOwner));
+    m_binary = copyOfGame(m_dir.path());
+    QVERIFY(!m_binary.isEmpty());
 }
 
 void TestE2eClearing::runFlashesThenVanishesAndCellsFall_data()

@@ -42,10 +42,8 @@ void TestE2eCommands::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
     QVERIFY(mapCyrillicKeys());
     QVERIFY(m_dir.isValid());
-    // A copy of its own, so that no records file is ever written beside the build.
-    m_binary = m_dir.filePath(QStringLiteral("zembrit"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_BINARY), m_binary));
-    QVERIFY(QFile::setPermissions(m_binary, QFile::permissions(m_binary) | QFile::ExeOwner));
+    m_binary = copyOfGame(m_dir.path());
+    QVERIFY(!m_binary.isEmpty());
 }
 
 void TestE2eCommands::init()

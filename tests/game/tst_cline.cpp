@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "fakewell.h"
 #include "game/cline.h"
 #include "game/well.h"
 #include "wellstrings.h"
@@ -8,13 +8,7 @@
 
 namespace {
 
-struct Fixture {
-    RecordingSurface surface;
-    ManualTimer timer;
-    FakeScoreBox score;
-    FakeEventPump events;
-    NoPause pause;
-    Well well{surface, timer, score, events, pause};
+struct Fixture : FakeWell {
 
     explicit Fixture(const QStringList& rows = {})
     {

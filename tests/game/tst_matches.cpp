@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "fakewell.h"
 #include "game/matches.h"
 #include "game/paint.h"
 #include "game/well.h"
@@ -8,13 +8,7 @@
 
 namespace {
 
-struct Fixture {
-    RecordingSurface surface;
-    ManualTimer timer;
-    FakeScoreBox score;
-    FakeEventPump events;
-    NoPause pause;
-    Well well{surface, timer, score, events, pause};
+struct Fixture : FakeWell {
     QStringList scoreTexts; // the score box after each AddScore
 
     explicit Fixture(const QStringList& rows)
