@@ -2,6 +2,7 @@
 // line splitting, both readings of a line, the list and the record entry on arbitrary bytes.
 // The first input byte chooses whether the rest is the file's bytes or its plain text.
 
+#include "exchangeprocedure.h"
 #include "fakes.h"
 #include "platform/codepage.h"
 #include "records/exchangeorder.h"
@@ -26,20 +27,6 @@
     } while (false)
 
 namespace {
-
-std::vector<std::size_t> exchangeProcedure(std::vector<std::int16_t> scores)
-{
-    std::vector<std::size_t> entries(scores.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = i;
-    for (std::size_t j = 0; j + 1 < scores.size(); ++j)
-        for (std::size_t k = j + 1; k < scores.size(); ++k)
-            if (scores[k] > scores[j]) {
-                std::swap(scores[j], scores[k]);
-                std::swap(entries[j], entries[k]);
-            }
-    return entries;
-}
 
 QByteArray readFile(const QString& path)
 {

@@ -1,3 +1,4 @@
+#include "exchangeprocedure.h"
 #include "records/exchangeorder.h"
 #include "records/showrecords.h"
 #include "recordsfixture.h"
@@ -12,21 +13,6 @@
 using namespace recordsfixture;
 
 namespace {
-
-// The exchange procedure itself, step by step.
-std::vector<std::size_t> exchangeProcedure(std::vector<std::int16_t> scores)
-{
-    std::vector<std::size_t> entries(scores.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = i;
-    for (std::size_t j = 0; j + 1 < scores.size(); ++j)
-        for (std::size_t k = j + 1; k < scores.size(); ++k)
-            if (scores[k] > scores[j]) {
-                std::swap(scores[j], scores[k]);
-                std::swap(entries[j], entries[k]);
-            }
-    return entries;
-}
 
 QString spaces(int n)
 {
