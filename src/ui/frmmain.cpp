@@ -3,6 +3,7 @@
 #include "control/ml.h"
 #include "frmabout.h"
 #include "frmrec.h"
+#include "twips.h"
 #include "uifonts.h"
 #include "wellview.h"
 
@@ -13,9 +14,6 @@
 #include <QScreen>
 
 namespace {
-
-// Twips to logical pixels.
-constexpr int px(int twips) { return twips / WellView::TwipsPerPixel; }
 
 QIcon columnIcon()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QWidget>
 
 // A secondary window: fixed size, a title bar with only the close box, modal for the whole
@@ -12,9 +14,6 @@ public:
     // already being shown returns at once.
     void showModal();
     bool isDiscarded() const { return m_discarded; }
-
-    // Twips to logical pixels.
-    static constexpr int px(int twips) { return twips / 15; }
 
 signals:
     void hidden();

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 namespace {
-constexpr QSize wellSize(4050 / WellView::TwipsPerPixel, 7200 / WellView::TwipsPerPixel);
+constexpr QSize wellSize(px(4050), px(7200));
 }
 
 WellView::WellView(QWidget* parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "twips.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,8 +13,6 @@
 class WellView final : public QWidget, public Surface {
     Q_OBJECT
 public:
-    static constexpr int TwipsPerPixel = 15;
-
     explicit WellView(QWidget* parent = nullptr);
 
     void fillBox(int left, int top, int right, int bottom, QRgb colour) override;
