@@ -5,6 +5,7 @@
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
 #include "ui/frmmain.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -126,15 +127,9 @@ private slots:
         FakeShell shell;
         ScriptedDialogs dialogs;
         frmAbout window(shell, dialogs);
-        QCOMPARE(window.windowTitle(), QStringLiteral("О программе"));
-        QCOMPARE(window.size(), QSize(281, 342));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        const Qt::WindowFlags flags = window.windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+        checkSecondaryWindow(window, QStringLiteral("О программе"), QSize(281, 342));
+        if (QTest::currentTestFailed())
+            return;
         auto* frame = window.findChild<QFrame*>(QStringLiteral("Frame1"));
         QVERIFY(frame);
         QCOMPARE(frame->geometry(), QRect(8, 0, 265, 337));

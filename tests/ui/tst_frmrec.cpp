@@ -3,6 +3,7 @@
 #include "records/showrecords.h"
 #include "ui/frmmain.h"
 #include "ui/frmrec.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,15 +64,9 @@ private slots:
     void windowHasCaptionFixedClientAreaAndOnlyACloseBox()
     {
         frmRec window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Рекорды"));
-        QCOMPARE(window.size(), QSize(200, 207));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        const Qt::WindowFlags flags = window.windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+        checkSecondaryWindow(window, QStringLiteral("Рекорды"), QSize(200, 207));
+        if (QTest::currentTestFailed())
+            return;
     }
 
     void controlsSitAtTheirPlaces_data()

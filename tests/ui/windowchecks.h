@@ -1,0 +1,20 @@
+#pragma once
+
+// What every secondary window shares: its caption, a fixed size, only a close box, and
+// modality for the whole program. The caller stops when QTest::currentTestFailed().
+
+#include <QTest>
+#include <QWidget>
+
+inline void checkSecondaryWindow(const QWidget& window, const QString& caption, QSize size)
+{
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+}
