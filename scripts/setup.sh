@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xauth xdotool clang libclang-rt-14-dev)
+  packages+=(xvfb xauth xdotool clang libclang-rt-14-dev clang-format)
   shift
 fi
 packages+=("$@")

@@ -28,7 +28,10 @@ Ml::Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& windo
     m_well.timer.setTickHandler([this] { tick(); });
 }
 
-void Ml::Load(const Clock& clock) { m_random.seed(clock.secondsOfMinute()); }
+void Ml::Load(const Clock& clock)
+{
+    m_random.seed(clock.secondsOfMinute());
+}
 
 void Ml::StartGame()
 {

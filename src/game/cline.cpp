@@ -16,14 +16,13 @@ std::array<ColorCode, 4> dealColors(RandomSource& random)
     return colors;
 }
 
-cline::cline(Well& well, const std::array<ColorCode, 4>& colors) : m_well(well), m_colors(colors)
-{
-}
+cline::cline(Well& well, const std::array<ColorCode, 4>& colors) : m_well(well), m_colors(colors) {}
 
 void cline::Draw()
 {
     for (int i = 0; i < 4; ++i)
-        PaintCells(m_well.surface, m_x, m_y + i, m_x, m_y + i, m_colors[static_cast<std::size_t>(i)]);
+        PaintCells(m_well.surface, m_x, m_y + i, m_x, m_y + i,
+                   m_colors[static_cast<std::size_t>(i)]);
 }
 
 void cline::repaint(std::int16_t direction)
@@ -50,7 +49,10 @@ bool cline::sideIsFree(int x) const
     return true;
 }
 
-void cline::erase() { PaintCells(m_well.surface, m_x, m_y, m_x, m_y + 3, EMPTY); }
+void cline::erase()
+{
+    PaintCells(m_well.surface, m_x, m_y, m_x, m_y + 3, EMPTY);
+}
 
 void cline::writeIntoBoard()
 {

@@ -129,7 +129,8 @@ void remove(Well& well, const Run& run)
 
 std::int16_t saturatedSum(int a, int b)
 {
-    return static_cast<std::int16_t>(std::clamp(a + b, int{std::numeric_limits<std::int16_t>::min()},
+    return static_cast<std::int16_t>(std::clamp(a + b,
+                                                int{std::numeric_limits<std::int16_t>::min()},
                                                 int{std::numeric_limits<std::int16_t>::max()}));
 }
 

@@ -6,10 +6,12 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
-template <typename Int>
-Int roundClamped(double value)
+template <typename Int> Int roundClamped(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -64,5 +66,11 @@ double numericValue(QStringView text)
     return value;
 }
 
-std::int16_t toInt16(double value) { return roundClamped<std::int16_t>(value); }
-std::int32_t toInt32(double value) { return roundClamped<std::int32_t>(value); }
+std::int16_t toInt16(double value)
+{
+    return roundClamped<std::int16_t>(value);
+}
+std::int32_t toInt32(double value)
+{
+    return roundClamped<std::int32_t>(value);
+}

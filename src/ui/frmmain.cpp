@@ -115,19 +115,40 @@ void frmMain::attach(Ml& ml)
     });
 }
 
-Surface& frmMain::surface() { return *m_well; }
+Surface& frmMain::surface()
+{
+    return *m_well;
+}
 
-QAction* frmMain::menuAction(MenuItem item) const { return m_actions[static_cast<int>(item)]; }
+QAction* frmMain::menuAction(MenuItem item) const
+{
+    return m_actions[static_cast<int>(item)];
+}
 
-void frmMain::setMenuEnabled(MenuItem item, bool enabled) { menuAction(item)->setEnabled(enabled); }
+void frmMain::setMenuEnabled(MenuItem item, bool enabled)
+{
+    menuAction(item)->setEnabled(enabled);
+}
 
-void frmMain::focusWell() { m_well->setFocus(Qt::OtherFocusReason); }
+void frmMain::focusWell()
+{
+    m_well->setFocus(Qt::OtherFocusReason);
+}
 
-void frmMain::showAbout() { frmAbout::present(this, m_dialogs); }
+void frmMain::showAbout()
+{
+    frmAbout::present(this, m_dialogs);
+}
 
-void frmMain::showRecords() { frmRec::present(this, m_recordsFolder, m_dialogs); }
+void frmMain::showRecords()
+{
+    frmRec::present(this, m_recordsFolder, m_dialogs);
+}
 
-void frmMain::endProgram() { m_programEnd(); }
+void frmMain::endProgram()
+{
+    m_programEnd();
+}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
@@ -138,6 +159,12 @@ void frmMain::closeEvent(QCloseEvent* event)
         endProgram();
 }
 
-QString frmMain::text() const { return m_score->text(); }
+QString frmMain::text() const
+{
+    return m_score->text();
+}
 
-void frmMain::setText(const QString& text) { m_score->setText(text); }
+void frmMain::setText(const QString& text)
+{
+    m_score->setText(text);
+}

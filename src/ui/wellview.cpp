@@ -66,8 +66,7 @@ void WellView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = m_image.devicePixelRatioF();
-    painter.drawImage(area, m_image,
-                      QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.drawImage(area, m_image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void WellView::keyPressEvent(QKeyEvent* event)

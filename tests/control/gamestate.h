@@ -22,7 +22,8 @@ inline QString gameState(const MlGame& g)
         QString colours;
         for (ColorCode c : column->Colors())
             colours += QLatin1Char(wellstrings::letterOf(c));
-        text += QStringLiteral("\ncolumn %1 at %2,%3").arg(colours).arg(column->X()).arg(column->Y());
+        text +=
+            QStringLiteral("\ncolumn %1 at %2,%3").arg(colours).arg(column->X()).arg(column->Y());
     } else {
         text += QStringLiteral("\nno column");
     }

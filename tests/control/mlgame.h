@@ -71,8 +71,8 @@ struct MlGame {
         const cline* column = ml.CurColumn();
         if (column && !well.Landed)
             for (int i = 0; i < 4; ++i)
-                rows[column->Y() - 1 + i][column->X() - 1] =
-                    QLatin1Char(wellstrings::letterOf(column->Colors()[static_cast<std::size_t>(i)]));
+                rows[column->Y() - 1 + i][column->X() - 1] = QLatin1Char(
+                    wellstrings::letterOf(column->Colors()[static_cast<std::size_t>(i)]));
         return rows;
     }
 
@@ -86,7 +86,10 @@ struct MlGame {
     }
 };
 
-inline QStringList emptyWell() { return QStringList(Board::Height, QStringLiteral(".........")); }
+inline QStringList emptyWell()
+{
+    return QStringList(Board::Height, QStringLiteral("........."));
+}
 
 // A well with only the given column drawn or stored at x, rows y..y+3.
 inline QStringList wellWithColumn(int x, int y, const QString& colours)
@@ -99,7 +102,10 @@ inline QStringList wellWithColumn(int x, int y, const QString& colours)
 
 // Colours 8..12 laid so that no two neighbours in any direction match: no run can form in it,
 // nor with a dealt column standing beside it.
-inline ColorCode patterned(int x, int y) { return static_cast<ColorCode>(8 + (x + 2 * y) % 5); }
+inline ColorCode patterned(int x, int y)
+{
+    return static_cast<ColorCode>(8 + (x + 2 * y) % 5);
+}
 
 // A board whose column x is filled with the pattern from row `top` down to the floor.
 inline void stack(Board& board, int x, int top)
@@ -117,36 +123,45 @@ inline Board emptyBoard()
 
 // The situations in which a command can arrive.
 enum class Situation {
-    ProgramStart,      // idle, the timer off at interval 0
+    ProgramStart,        // idle, the timer off at interval 0
     ProgramStartTimerOn, // the pause key at program start: on at interval 0
-    FallingByKey,      // started with the start key, the column one row down
-    FallingByMenu,     // started from the menu, the column one row down
-    PausedByKey,       // as FallingByKey, then the pause key
-    PausedByMenu,      // as FallingByMenu, then the pause item
-    Waiting,           // landed on the floor, the next tick deals
-    Over,              // the game-over sequence has run
+    FallingByKey,        // started with the start key, the column one row down
+    FallingByMenu,       // started from the menu, the column one row down
+    PausedByKey,         // as FallingByKey, then the pause key
+    PausedByMenu,        // as FallingByMenu, then the pause item
+    Waiting,             // landed on the floor, the next tick deals
+    Over,                // the game-over sequence has run
 };
 Q_DECLARE_METATYPE(Situation)
 
 inline const char* situationName(Situation s)
 {
     switch (s) {
-    case Situation::ProgramStart: return "program start";
-    case Situation::ProgramStartTimerOn: return "timer on at program start";
-    case Situation::FallingByKey: return "falling, started by key";
-    case Situation::FallingByMenu: return "falling, started from menu";
-    case Situation::PausedByKey: return "paused by key";
-    case Situation::PausedByMenu: return "paused from menu";
-    case Situation::Waiting: return "waiting after a landing";
-    case Situation::Over: return "game over";
+    case Situation::ProgramStart:
+        return "program start";
+    case Situation::ProgramStartTimerOn:
+        return "timer on at program start";
+    case Situation::FallingByKey:
+        return "falling, started by key";
+    case Situation::FallingByMenu:
+        return "falling, started from menu";
+    case Situation::PausedByKey:
+        return "paused by key";
+    case Situation::PausedByMenu:
+        return "paused from menu";
+    case Situation::Waiting:
+        return "waiting after a landing";
+    case Situation::Over:
+        return "game over";
     }
     return "?";
 }
 
 inline constexpr Situation allSituations[] = {
-    Situation::ProgramStart, Situation::ProgramStartTimerOn, Situation::FallingByKey,
-    Situation::FallingByMenu, Situation::PausedByKey, Situation::PausedByMenu,
-    Situation::Waiting, Situation::Over,
+    Situation::ProgramStart, Situation::ProgramStartTimerOn,
+    Situation::FallingByKey, Situation::FallingByMenu,
+    Situation::PausedByKey,  Situation::PausedByMenu,
+    Situation::Waiting,      Situation::Over,
 };
 
 inline bool isSteerable(Situation s)

@@ -46,8 +46,8 @@ private slots:
 
 void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
 {
-    QTest::addColumn<bool>("byTick");       // the landing: the timer's step, or Space
-    QTest::addColumn<int>("eventPoint");    // 1 while the run is flashed, 2 after the score
+    QTest::addColumn<bool>("byTick");    // the landing: the timer's step, or Space
+    QTest::addColumn<int>("eventPoint"); // 1 while the run is flashed, 2 after the score
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QStringList>("atOnce");     // window calls made inside the clearing
     QTest::addColumn<QStringList>("afterwards"); // window calls made once it has ended
@@ -70,26 +70,58 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
         {"pause item", {"menu:Pause"}, {}, {}, false, false},
         {"about key finds the timer on", {"key:J"}, {}, {}, false, true},
         {"records key finds the timer on", {"key:Р"}, {}, {}, false, true},
-        {"pause key then about key", {"key:F", "key:J"}, {}, pauseKeyOff + QStringList{"about"},
-         false, false},
+        {"pause key then about key",
+         {"key:F", "key:J"},
+         {},
+         pauseKeyOff + QStringList{"about"},
+         false,
+         false},
         {"about key then pause key", {"key:J", "key:F"}, {}, pauseKeyOff, false, false},
-        {"pause key then records key", {"key:а", "key:h"}, {},
-         pauseKeyOff + QStringList{"records"}, false, false},
-        {"about item then records item", {"menu:About", "menu:Rec"}, {}, {"about", "records"},
-         false, true},
-        {"records item then about item", {"menu:Rec", "menu:About"}, {}, {"records", "about"},
-         false, true},
-        {"pause key then start key", {"key:f", "key:g"}, {},
-         pauseKeyOff + QStringList{"Pause on", "focus"} + pauseKeyOn, true, true},
-        {"start item then pause item", {"menu:Start", "menu:Pause"}, {}, {"Pause on", "focus"},
-         true, false},
+        {"pause key then records key",
+         {"key:а", "key:h"},
+         {},
+         pauseKeyOff + QStringList{"records"},
+         false,
+         false},
+        {"about item then records item",
+         {"menu:About", "menu:Rec"},
+         {},
+         {"about", "records"},
+         false,
+         true},
+        {"records item then about item",
+         {"menu:Rec", "menu:About"},
+         {},
+         {"records", "about"},
+         false,
+         true},
+        {"pause key then start key",
+         {"key:f", "key:g"},
+         {},
+         pauseKeyOff + QStringList{"Pause on", "focus"} + pauseKeyOn,
+         true,
+         true},
+        {"start item then pause item",
+         {"menu:Start", "menu:Pause"},
+         {},
+         {"Pause on", "focus"},
+         true,
+         false},
         {"exit key", {"key:D"}, {"end"}, {}, false, true},
         {"Cyrillic exit key", {"key:в"}, {"end"}, {}, false, true},
         {"exit item", {"menu:Exit"}, {"end"}, {}, false, true},
-        {"exit key ahead of a waiting about item", {"menu:About", "key:d"}, {"end"}, {"about"},
-         false, true},
+        {"exit key ahead of a waiting about item",
+         {"menu:About", "key:d"},
+         {"end"},
+         {"about"},
+         false,
+         true},
         {"steering keys",
-         {"down:Left", "down:Right", "down:Up", "down:Down", "down:Space"}, {}, {}, false, true},
+         {"down:Left", "down:Right", "down:Up", "down:Down", "down:Space"},
+         {},
+         {},
+         false,
+         true},
     };
     for (bool byTick : {false, true})
         for (int point : {1, 2})
@@ -163,8 +195,9 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder()
     } else {
         QCOMPARE(g.score.text(), QStringLiteral("4"));
         // The run is gone and the column's other cells have dropped one row.
-        COMPARE_WELL(wellstrings::print(g.well.board),
-                     wellstrings::print(wellstrings::parse({"....g....", "....b....", "....l...."})));
+        COMPARE_WELL(
+            wellstrings::print(g.well.board),
+            wellstrings::print(wellstrings::parse({"....g....", "....b....", "....l...."})));
         QVERIFY(g.well.Landed);
     }
 

@@ -135,7 +135,7 @@ void TestMlKeys::keysThatDoNothing_data()
         const char* name;
         int key;
     } steering[] = {
-        {"down arrow", Qt::Key_Down}, {"up arrow", Qt::Key_Up},       {"left arrow", Qt::Key_Left},
+        {"down arrow", Qt::Key_Down},   {"up arrow", Qt::Key_Up}, {"left arrow", Qt::Key_Left},
         {"right arrow", Qt::Key_Right}, {"space", Qt::Key_Space},
     };
     for (Situation s : allSituations)
@@ -147,10 +147,11 @@ void TestMlKeys::keysThatDoNothing_data()
         const char* name;
         int key;
     } others[] = {
-        {"G as a key code", Qt::Key_G}, {"return", Qt::Key_Return}, {"enter", Qt::Key_Enter},
-        {"page down", Qt::Key_PageDown}, {"home", Qt::Key_Home},    {"escape", Qt::Key_Escape},
-        {"tab", Qt::Key_Tab},            {"backspace", Qt::Key_Backspace},
-        {"shift", Qt::Key_Shift},        {"control", Qt::Key_Control},
+        {"G as a key code", Qt::Key_G}, {"return", Qt::Key_Return},
+        {"enter", Qt::Key_Enter},       {"page down", Qt::Key_PageDown},
+        {"home", Qt::Key_Home},         {"escape", Qt::Key_Escape},
+        {"tab", Qt::Key_Tab},           {"backspace", Qt::Key_Backspace},
+        {"shift", Qt::Key_Shift},       {"control", Qt::Key_Control},
     };
     for (const auto& k : others)
         QTest::addRow("falling, %s", k.name) << Situation::FallingByKey << k.key;
@@ -266,8 +267,9 @@ void TestMlKeys::commandLetters()
     QCOMPARE(g.window.recordsCount, effect == Effect::Records ? 1 : 0);
     QCOMPARE(g.window.endCount, effect == Effect::End ? 1 : 0);
     const bool menuUpdated = effect == Effect::Start || effect == Effect::Pause;
-    QCOMPARE(g.window.menuStates(), menuUpdated ? QStringLiteral("Start- Pause+ About- Rec- Exit+")
-                                                : QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
+    QCOMPARE(g.window.menuStates(), menuUpdated
+                                        ? QStringLiteral("Start- Pause+ About- Rec- Exit+")
+                                        : QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
     QVERIFY(g.savedScores.isEmpty());
     QVERIFY(g.dialogs.messages.isEmpty());
 }
@@ -285,10 +287,10 @@ void TestMlKeys::startAndPauseKeysUpdateTheMenu_data()
         Situation situation;
         bool timerOff;
     } situations[] = {
-        {Situation::ProgramStart, true},   {Situation::ProgramStartTimerOn, false},
-        {Situation::FallingByKey, false},  {Situation::FallingByMenu, false},
-        {Situation::PausedByKey, true},    {Situation::PausedByMenu, true},
-        {Situation::Waiting, false},       {Situation::Over, true},
+        {Situation::ProgramStart, true},  {Situation::ProgramStartTimerOn, false},
+        {Situation::FallingByKey, false}, {Situation::FallingByMenu, false},
+        {Situation::PausedByKey, true},   {Situation::PausedByMenu, true},
+        {Situation::Waiting, false},      {Situation::Over, true},
     };
     for (const auto& s : situations) {
         QTest::addRow("start key, %s", situationName(s.situation))

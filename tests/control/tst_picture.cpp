@@ -38,19 +38,29 @@ struct Player {
     {
         const cline* col = g.ml.CurColumn();
         switch (action) {
-        case Action::Tick: g.timer.fire(); break;
+        case Action::Tick:
+            g.timer.fire();
+            break;
         case Action::Toward:
             if (col && col->X() != target)
                 g.ml.keyDown(col->X() < target ? Qt::Key_Right : Qt::Key_Left);
             break;
-        case Action::Up: g.ml.keyDown(Qt::Key_Up); break;
-        case Action::Down: g.ml.keyDown(Qt::Key_Down); break;
+        case Action::Up:
+            g.ml.keyDown(Qt::Key_Up);
+            break;
+        case Action::Down:
+            g.ml.keyDown(Qt::Key_Down);
+            break;
         case Action::Drop:
             if (!col || col->X() == target || rng() % 4 == 0)
                 g.ml.keyDown(Qt::Key_Space);
             break;
-        case Action::PauseKey: g.ml.keyPress(QStringLiteral("f")); break;
-        case Action::StartKey: g.ml.keyPress(QStringLiteral("g")); break;
+        case Action::PauseKey:
+            g.ml.keyPress(QStringLiteral("f"));
+            break;
+        case Action::StartKey:
+            g.ml.keyPress(QStringLiteral("g"));
+            break;
         case Action::MenuStart: // a disabled item cannot be chosen
             if (g.window.isEnabled(MenuItem::Start))
                 g.ml.menuClicked(MenuItem::Start);
@@ -116,8 +126,8 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         if (QTest::currentTestFailed())
             return;
     }
-    qInfo("%d landings, %d runs, %d games, %d commands during clearing, in %lld ms", landings,
-          runs, games, commandsDuringClearing, clock.elapsed());
+    qInfo("%d landings, %d runs, %d games, %d commands during clearing, in %lld ms", landings, runs,
+          games, commandsDuringClearing, clock.elapsed());
     QVERIFY(runs > 40); // the property was tested on real clearings
     QVERIFY(!mashing || commandsDuringClearing > 20);
     QVERIFY(games > 5);

@@ -17,7 +17,6 @@
 #include <optional>
 #include <unistd.h>
 
-
 // Generous, for a loaded two-core machine; waits end as soon as what they wait for is seen.
 constexpr int StartupMs = 20000;
 constexpr int ReactionMs = 8000;
@@ -38,8 +37,8 @@ struct Screen {
     bool isWhite(int x, int y) const { return cell(x, y) == White; }
     int nonWhiteCount() const
     {
-        return static_cast<int>(std::count_if(cells.begin(), cells.end(),
-                                              [](QRgb c) { return c != White; }));
+        return static_cast<int>(
+            std::count_if(cells.begin(), cells.end(), [](QRgb c) { return c != White; }));
     }
 };
 
@@ -60,8 +59,8 @@ inline std::optional<SeenColumn> loneColumn(const Screen& s)
         for (int y = 1; y <= 13; ++y)
             if (!s.isWhite(x, y) && !s.isWhite(x, y + 1) && !s.isWhite(x, y + 2) &&
                 !s.isWhite(x, y + 3))
-                return SeenColumn{x, y, {s.cell(x, y), s.cell(x, y + 1), s.cell(x, y + 2),
-                                         s.cell(x, y + 3)}};
+                return SeenColumn{
+                    x, y, {s.cell(x, y), s.cell(x, y + 1), s.cell(x, y + 2), s.cell(x, y + 3)}};
     return std::nullopt;
 }
 
@@ -86,7 +85,7 @@ inline QString describe(const Screen& s)
 
 // Runs a helper program to its end; true when it ended with code 0.
 inline bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
-         int timeoutMs = ReactionMs)
+                int timeoutMs = ReactionMs)
 {
     QProcess p;
     p.start(program, arguments);
@@ -233,8 +232,7 @@ public:
     }
 
     // Looks again and again until the well satisfies the condition or the time is up.
-    template <typename Condition>
-    bool waitFor(Condition condition, int timeoutMs = ReactionMs)
+    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = ReactionMs)
     {
         QElapsedTimer clock;
         clock.start();

@@ -95,8 +95,7 @@ std::optional<Plan> planRun(int seed)
             if (!shared)
                 continue;
             std::vector<RecordingSurface::Op> painting;
-            const std::vector<int> runs =
-                simulate(plan.drops, plan.after, &plan.before, &painting);
+            const std::vector<int> runs = simulate(plan.drops, plan.after, &plan.before, &painting);
             if (runs.size() != plan.drops.size() || runs.back() != 1 ||
                 std::count(runs.begin(), runs.end(), 0) != int(runs.size()) - 1)
                 continue;
@@ -201,11 +200,11 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
 
     for (std::size_t i = 0; i < plan->drops.size(); ++i) {
         const Drop& d = plan->drops[i];
-        QVERIFY2(game->waitFor([&](const Screen& s) {
-            return showsColumn(s, d.colours, 1) || showsColumn(s, d.colours, 2);
-        }),
-                 qPrintable(QStringLiteral("column %1 was not dealt:").arg(i) +
-                            describe(game->last())));
+        QVERIFY2(
+            game->waitFor([&](const Screen& s) {
+                return showsColumn(s, d.colours, 1) || showsColumn(s, d.colours, 2);
+            }),
+            qPrintable(QStringLiteral("column %1 was not dealt:").arg(i) + describe(game->last())));
         QStringList keys;
         for (int p = 0; p < d.presses; ++p)
             keys << QStringLiteral("Down");

@@ -108,16 +108,16 @@ void TestE2eCommands::arrowsMoveTheColumnSideways()
 
     QVERIFY(m_game->keys({"Left"}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->x == 4 && c->colours == colours;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->x == 4 && c->colours == colours;
+    }),
              qPrintable(describe(m_game->last())));
 
     QVERIFY(m_game->keys({"Right", "Right"}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->x == 6 && c->colours == colours;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->x == 6 && c->colours == colours;
+    }),
              qPrintable(describe(m_game->last())));
 }
 
@@ -130,17 +130,17 @@ void TestE2eCommands::arrowsRotateTheColours()
     QVERIFY(m_game->keys({"Down"}));
     const std::array<QRgb, 4> down = {c[3], c[0], c[1], c[2]};
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-                 const auto seen = loneColumn(s);
-                 return seen && seen->x == 5 && seen->colours == down;
-             }),
+        const auto seen = loneColumn(s);
+        return seen && seen->x == 5 && seen->colours == down;
+    }),
              qPrintable(describe(m_game->last())));
 
     QVERIFY(m_game->keys({"Up", "Up"}));
     const std::array<QRgb, 4> up = {c[1], c[2], c[3], c[0]};
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-                 const auto seen = loneColumn(s);
-                 return seen && seen->x == 5 && seen->colours == up;
-             }),
+        const auto seen = loneColumn(s);
+        return seen && seen->x == 5 && seen->colours == up;
+    }),
              qPrintable(describe(m_game->last())));
 }
 
@@ -151,18 +151,17 @@ void TestE2eCommands::spaceDropsTheColumnToTheFloor()
 
     QVERIFY(m_game->keys({"space"}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-                 for (int i = 0; i < 4; ++i)
-                     if (s.cell(5, 13 + i) != dealt->colours[static_cast<std::size_t>(i)])
-                         return false;
-                 for (int y = 5; y <= 12; ++y)
-                     if (!s.isWhite(5, y))
-                         return false;
-                 // A second later the next column comes at the top.
-                 if (s.nonWhiteCount() == 8)
-                     return !s.isWhite(5, 1) && !s.isWhite(5, 2) && !s.isWhite(5, 3) &&
-                            !s.isWhite(5, 4);
-                 return s.nonWhiteCount() == 4;
-             }),
+        for (int i = 0; i < 4; ++i)
+            if (s.cell(5, 13 + i) != dealt->colours[static_cast<std::size_t>(i)])
+                return false;
+        for (int y = 5; y <= 12; ++y)
+            if (!s.isWhite(5, y))
+                return false;
+        // A second later the next column comes at the top.
+        if (s.nonWhiteCount() == 8)
+            return !s.isWhite(5, 1) && !s.isWhite(5, 2) && !s.isWhite(5, 3) && !s.isWhite(5, 4);
+        return s.nonWhiteCount() == 4;
+    }),
              qPrintable(describe(m_game->last())));
 }
 
@@ -172,9 +171,9 @@ void TestE2eCommands::pauseKeyStopsAndResumesTheFall()
 
     // Pause just after a step, so that the next one would be a second away.
     QVERIFY2(m_game->waitFor([](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->y == 2;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->y == 2;
+    }),
              qPrintable(describe(m_game->last())));
     QVERIFY(m_game->keys({"f"}));
 
@@ -190,9 +189,9 @@ void TestE2eCommands::pauseKeyStopsAndResumesTheFall()
     resumed.start();
     QVERIFY(m_game->keys({"Cyrillic_a"}));
     QVERIFY2(m_game->waitFor([](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->y == 3;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->y == 3;
+    }),
              qPrintable(describe(m_game->last())));
     // A resume starts a full new second.
     QVERIFY2(resumed.elapsed() >= 970, qPrintable(QString::number(resumed.elapsed())));
@@ -279,14 +278,14 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     else
         QVERIFY(m_game->keys({"g"}));
     QVERIFY2(m_game->waitFor([](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->x == 5 && c->y == 1;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->x == 5 && c->y == 1;
+    }),
              qPrintable(describe(m_game->last())));
     QVERIFY2(m_game->waitFor([](const Screen& s) {
-                 const auto c = loneColumn(s);
-                 return c && c->y == 2;
-             }),
+        const auto c = loneColumn(s);
+        return c && c->y == 2;
+    }),
              qPrintable(describe(m_game->last())));
 
     // A start from the menu leaves its item enabled; the start key greys it out.
@@ -297,9 +296,9 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     QVERIFY(m_game->clickMenu(startItem.x(), startItem.y()));
     if (restarts) {
         QVERIFY2(m_game->waitFor([](const Screen& s) {
-                     const auto c = loneColumn(s);
-                     return c && c->x == 5 && c->y == 1;
-                 }),
+            const auto c = loneColumn(s);
+            return c && c->x == 5 && c->y == 1;
+        }),
                  qPrintable(describe(m_game->last())));
     } else {
         // The item is disabled: the column goes on falling and never comes back up.

@@ -12,8 +12,8 @@ bool mapCyrillicKeys()
     int first = 0, last = 0;
     XDisplayKeycodes(display, &first, &last);
     int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1,
-                                      &perKeycode);
+    KeySym* map =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKeycode);
     const auto isFree = [&](int keycode) {
         for (int i = 0; i < perKeycode; ++i)
             if (map[(keycode - first) * perKeycode + i] != NoSymbol)

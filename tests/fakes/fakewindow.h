@@ -13,11 +13,16 @@
 inline QString menuItemName(MenuItem item)
 {
     switch (item) {
-    case MenuItem::Start: return QStringLiteral("Start");
-    case MenuItem::Pause: return QStringLiteral("Pause");
-    case MenuItem::About: return QStringLiteral("About");
-    case MenuItem::Rec: return QStringLiteral("Rec");
-    case MenuItem::Exit: return QStringLiteral("Exit");
+    case MenuItem::Start:
+        return QStringLiteral("Start");
+    case MenuItem::Pause:
+        return QStringLiteral("Pause");
+    case MenuItem::About:
+        return QStringLiteral("About");
+    case MenuItem::Rec:
+        return QStringLiteral("Rec");
+    case MenuItem::Exit:
+        return QStringLiteral("Exit");
     }
     return QStringLiteral("?");
 }

@@ -14,14 +14,22 @@ namespace wellstrings {
 inline ColorCode codeOf(char letter)
 {
     switch (letter) {
-    case 'g': return 8;
-    case 'b': return 9;
-    case 'l': return 10;
-    case 'c': return 11;
-    case 'r': return 12;
-    case 'y': return 14;
-    case '.': return EMPTY;
-    default: return 0;
+    case 'g':
+        return 8;
+    case 'b':
+        return 9;
+    case 'l':
+        return 10;
+    case 'c':
+        return 11;
+    case 'r':
+        return 12;
+    case 'y':
+        return 14;
+    case '.':
+        return EMPTY;
+    default:
+        return 0;
     }
 }
 

@@ -22,7 +22,10 @@ struct Fixture : FakeWell {
 using Colors = std::array<ColorCode, 4>;
 constexpr Colors someColors{8, 9, 10, 11};
 
-QList<int> asList(const Colors& colors) { return {colors[0], colors[1], colors[2], colors[3]}; }
+QList<int> asList(const Colors& colors)
+{
+    return {colors[0], colors[1], colors[2], colors[3]};
+}
 
 } // namespace
 
@@ -151,15 +154,15 @@ void TestCline::sidewaysMoves_data()
     QTest::newRow("left edge") << QStringList{} << 1 << 5 << true << 1;
     QTest::newRow("right edge") << QStringList{} << 9 << 5 << false << 9;
     // The column stands in rows 10..13; one occupied cell beside it refuses the move.
-    QTest::newRow("top cell blocked") << QStringList{"...r.....", ".........", ".........",
-                                                      ".........", ".........", ".........",
-                                                      "........."}
-                                      << 5 << 10 << true << 5;
-    QTest::newRow("bottom cell blocked") << QStringList{".....r...", ".....b...", ".....b...",
-                                                         "....rb...", "....gg..."}
-                                         << 5 << 9 << false << 5;
-    QTest::newRow("stack below the side") << QStringList{"...b.....", "...b....."} << 5 << 11
-                                          << true << 4;
+    QTest::newRow("top cell blocked")
+        << QStringList{"...r.....", ".........", ".........", ".........",
+                       ".........", ".........", "........."}
+        << 5 << 10 << true << 5;
+    QTest::newRow("bottom cell blocked")
+        << QStringList{".....r...", ".....b...", ".....b...", "....rb...", "....gg..."} << 5 << 9
+        << false << 5;
+    QTest::newRow("stack below the side")
+        << QStringList{"...b.....", "...b....."} << 5 << 11 << true << 4;
 }
 
 void TestCline::sidewaysMoves()
@@ -214,8 +217,8 @@ void TestCline::stepDownLandsWhereItCannotFall_data()
                                   << QStringList{"....g....", "....b....", "....l....",
                                                  "....c...."};
     QTest::newRow("on a cell") << QStringList{"....r...."} << 12
-                               << QStringList{"....g....", "....b....", "....l....",
-                                              "....c....", "....r...."};
+                               << QStringList{"....g....", "....b....", "....l....", "....c....",
+                                              "....r...."};
 }
 
 void TestCline::stepDownLandsWhereItCannotFall()
@@ -243,12 +246,11 @@ void TestCline::fallLandsOnTopOfStack_data()
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("landedY");
     QTest::newRow("empty well") << QStringList{} << 1 << 13;
-    QTest::newRow("stack top in row 14") << QStringList{"....r....", "....b....", "....r...."}
-                                         << 1 << 10;
+    QTest::newRow("stack top in row 14")
+        << QStringList{"....r....", "....b....", "....r...."} << 1 << 10;
     QTest::newRow("already on the floor") << QStringList{} << 13 << 13;
     QTest::newRow("already resting on a cell") << QStringList{"....r...."} << 12 << 12;
-    QTest::newRow("stack under and beside") << QStringList{"...rrr...", "...bgb..."} << 4
-                                                  << 11;
+    QTest::newRow("stack under and beside") << QStringList{"...rrr...", "...bgb..."} << 4 << 11;
 }
 
 void TestCline::fallLandsOnTopOfStack()

@@ -47,30 +47,26 @@ void TestMatches::sweepsRemoveRunsAndScore_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QStringList>("scores"); // the score box after each run
 
-    QTest::newRow("three across stay") << QStringList{"rrr......"} << QStringList{"rrr......"}
-                                       << QStringList{};
+    QTest::newRow("three across stay")
+        << QStringList{"rrr......"} << QStringList{"rrr......"} << QStringList{};
     QTest::newRow("four across fall by one under stacks")
         << QStringList{"gb.......", "bgcl.....", "rrrr....."}
         << QStringList{"gb.......", "bgcl....."} << QStringList{"4"};
-    QTest::newRow("six across are one run") << QStringList{"rrrrrr..."} << QStringList{}
-                                            << QStringList{"6"};
+    QTest::newRow("six across are one run")
+        << QStringList{"rrrrrr..."} << QStringList{} << QStringList{"6"};
     QTest::newRow("vertical in rows 3 to 6 with two cells above")
-        << QStringList{"b........", "g........", "r........", "r........", "r........",
-                       "r........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........", "b........",
-                       "g........"}
-        << QStringList{"b........", "g........", "b........", "g........", "b........",
-                       "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........"}
+        << QStringList{"b........", "g........", "r........", "r........", "r........", "r........",
+                       "b........", "g........", "b........", "g........", "b........", "g........",
+                       "b........", "g........", "b........", "g........"}
+        << QStringList{"b........", "g........", "b........", "g........", "b........", "g........",
+                       "b........", "g........", "b........", "g........", "b........", "g........"}
         << QStringList{"4"};
     QTest::newRow("vertical reaching row 1")
-        << QStringList{"r........", "r........", "r........", "r........", "b........",
-                       "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........", "b........",
-                       "g........"}
-        << QStringList{"b........", "g........", "b........", "g........", "b........",
-                       "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........"}
+        << QStringList{"r........", "r........", "r........", "r........", "b........", "g........",
+                       "b........", "g........", "b........", "g........", "b........", "g........",
+                       "b........", "g........", "b........", "g........"}
+        << QStringList{"b........", "g........", "b........", "g........", "b........", "g........",
+                       "b........", "g........", "b........", "g........", "b........", "g........"}
         << QStringList{"4"};
     QTest::newRow("rising diagonal into the lower left corner")
         << QStringList{"...r.....", "..rb.....", ".rbg.....", "rbgc....."}
@@ -82,8 +78,8 @@ void TestMatches::sweepsRemoveRunsAndScore_data()
         << QStringList{"..g......", "..rrrr...", "..rbgb...", "..rgbg...", "..rbgb..."}
         << QStringList{"...bgb...", "...gbg...", "...bgb..."} << QStringList{"4", "12"};
     QTest::newRow("vertical found before the line through its foot")
-        << QStringList{"...r.....", "...r.....", "...r.....", "..rrrr...", "..bgbg...",
-                       "..gbgb...", "..bgbg..."}
+        << QStringList{"...r.....", "...r.....", "...r.....", "..rrrr...",
+                       "..bgbg...", "..gbgb...", "..bgbg..."}
         << QStringList{"..r.rr...", "..bgbg...", "..gbgb...", "..bgbg..."} << QStringList{"4"};
     QTest::newRow("two sweeps add 4 and 9, then 4")
         << QStringList{"........r", "..ccc...r", "..rbrc..r", "lllllb..r"}
@@ -110,12 +106,10 @@ void TestMatches::removalPaintsFlashThenEachColumnTopDown_data()
     QTest::addColumn<QList<QList<int>>>("columns"); // x and lowest removed row, in order
 
     QTest::newRow("horizontal: one box, then columns left to right")
-        << QStringList{"gb.......", "bgcl.....", "rrrr....."}
-        << QList<QList<int>>{{1, 16, 4, 16}}
+        << QStringList{"gb.......", "bgcl.....", "rrrr....."} << QList<QList<int>>{{1, 16, 4, 16}}
         << QList<QList<int>>{{1, 16}, {2, 16}, {3, 16}, {4, 16}};
     QTest::newRow("vertical: one box, one column")
-        << QStringList{"b........", "r........", "r........", "r........", "r........",
-                       "g........"}
+        << QStringList{"b........", "r........", "r........", "r........", "r........", "g........"}
         << QList<QList<int>>{{1, 12, 1, 15}} << QList<QList<int>>{{1, 15}};
     QTest::newRow("rising: cell by cell from the lower left")
         << QStringList{"...r.....", "..rb.....", ".rbg.....", "rbgc....."}

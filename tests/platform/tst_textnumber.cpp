@@ -48,8 +48,8 @@ void TestTextNumber::roundingGoesHalfToEvenAndClamps_data()
     QTest::newRow("past int16") << 40000.0 << 32767 << qint64(40000);
     QTest::newRow("below int16") << -40000.0 << -32768 << qint64(-40000);
     QTest::newRow("past int32") << 1e12 << 32767 << qint64(2147483647);
-    QTest::newRow("endless digits") << numericValue(QString(400, u'9')) << 32767
-                                    << qint64(2147483647);
+    QTest::newRow("endless digits")
+        << numericValue(QString(400, u'9')) << 32767 << qint64(2147483647);
 }
 
 void TestTextNumber::roundingGoesHalfToEvenAndClamps()

@@ -27,9 +27,8 @@ struct MainWindowGame {
     ScriptedRandom random{{0.0, 0.25, 0.5, 0.75}}; // grey, blue, lime, cyan from the top
     Well well{window.surface(), timer, window.scoreBox(), events, pause};
     int ended = 0;
-    Ml ml{well, random, window.dialogs(), window, [](const QString&) {
-              return AfterRecord::Continue;
-          }};
+    Ml ml{well, random, window.dialogs(), window,
+          [](const QString&) { return AfterRecord::Continue; }};
 
     // A left click in the middle of the item on the menu bar.
     bool click(MenuItem item)

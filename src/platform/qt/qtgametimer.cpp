@@ -27,7 +27,10 @@ void QtGameTimer::setEnabled(bool on)
         m_timer.stop();
 }
 
-void QtGameTimer::setTickHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+void QtGameTimer::setTickHandler(std::function<void()> handler)
+{
+    m_handler = std::move(handler);
+}
 
 void QtGameTimer::restart()
 {

@@ -12,11 +12,20 @@ namespace {
 const QString programTitle = QStringLiteral("Zembrit");
 }
 
-void QtEventPump::processPendingEvents() { QCoreApplication::processEvents(); }
+void QtEventPump::processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
-void ThreadPause::sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void ThreadPause::sleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
-int SystemClock::secondsOfMinute() const { return QTime::currentTime().second(); }
+int SystemClock::secondsOfMinute() const
+{
+    return QTime::currentTime().second();
+}
 
 void QtDialogs::showMessage(const QString& text)
 {
