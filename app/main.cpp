@@ -1,5 +1,6 @@
 #include "control/ml.h"
 #include "platform/qt/qtgametimer.h"
+#include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/random.h"
 #include "records/saverecord.h"
@@ -12,14 +13,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
 
-    frmMain window(folder);
+    QtShell shell;
+    QtDialogs dialogs;
+    frmMain window(folder, shell, dialogs);
+    dialogs.setParent(&window);
     QtGameTimer timer;
     QtEventPump events;
     ThreadPause pause;
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
-    Ml ml(well, random, window.dialogs(), window, [&](const QString& score) {
-        return SaveRecord(folder, score, window.dialogs()) == SaveResult::CannotWrite
+    Ml ml(well, random, dialogs, window, [&](const QString& score) {
+        return SaveRecord(folder, score, dialogs) == SaveResult::CannotWrite
                    ? AfterRecord::EndProgram
                    : AfterRecord::Continue;
     });

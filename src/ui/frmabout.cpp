@@ -2,14 +2,12 @@
 
 #include "authorlinks.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qtshell.h"
 #include "platform/shell.h"
 #include "uifonts.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <functional>
 
@@ -44,9 +42,25 @@ protected:
     }
 };
 
+// Places a label of the frame: its control name, box in twips and plain text.
+template <class Label>
+Label* placed(Label* label, int number, int left, int top, int width, int height,
+              const QString& text)
+{
+    label->setObjectName(QStringLiteral("Label%1").arg(number));
+    label->setGeometry(px(left), px(top), px(width), px(height));
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    // A move over a label without a hover colour belongs to that label, never to the frame.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+} // namespace
+
 // A label that reports pointer moves over it and clicks (left button pressed and released
 // over it).
-class ActiveLabel final : public QLabel {
+class frmAbout::ActiveLabel final : public QLabel {
 public:
     explicit ActiveLabel(QWidget* parent) : QLabel(parent)
     {
@@ -81,8 +95,6 @@ protected:
 private:
     bool m_pressed = false;
 };
-
-} // namespace
 
 int StartDoc(Shell& shell, const QString& DocName)
 {
@@ -148,52 +160,55 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
         QStringLiteral("В (D) - Конец игры;"),
     };
 
-    QLabel* label = addLabel(1, 120, 240, 3735, 375, QString());
-    label->setFont(uiFont(UiFont::Tahoma, 15.75, true));
-    setTextColour(label, blue);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_title = placed(new QLabel(m_frame), 1, 120, 240, 3735, 375, QString());
+    m_title->setFont(uiFont(UiFont::Tahoma, 15.75, true));
+    setTextColour(m_title, blue);
+    m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    label = addLabel(2, 120, 720, 3735, 735,
-                     QStringLiteral("Вертикальные стрелки - тасовать цвета; горизонтальные - "
-                                    "перемещать столбик; пробел - ") +
-                         QStringLiteral("\"уронить\"") + QStringLiteral(" столбик."));
-    label->setFont(uiFont(UiFont::Tahoma, 8.25, true));
-    setTextColour(label, darkBlue);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
+    QLabel* rules = placed(new QLabel(m_frame), 2, 120, 720, 3735, 735,
+                           QStringLiteral("Вертикальные стрелки - тасовать цвета; горизонтальные - "
+                                          "перемещать столбик; пробел - ") +
+                               QStringLiteral("\"уронить\"") + QStringLiteral(" столбик."));
+    rules->setFont(uiFont(UiFont::Tahoma, 8.25, true));
+    setTextColour(rules, darkBlue);
+    rules->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rules->setWordWrap(true);
 
     for (int i = 0; i < 5; ++i) {
-        label = addLabel(3 + i, 120, 1560 + 360 * i, 3735, 255, keys[i]);
-        label->setFont(uiFont(UiFont::Fixedsys, 9.75));
-        setTextColour(label, darkRed);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QLabel* key = placed(new QLabel(m_frame), 3 + i, 120, 1560 + 360 * i, 3735, 255, keys[i]);
+        key->setFont(uiFont(UiFont::Fixedsys, 9.75));
+        setTextColour(key, darkRed);
+        key->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    label = addLabel(9, 120, 3360, 3735, 255, AuthorLinks::authorLine.toString());
-    label->setFont(uiFont(UiFont::Tahoma, 9, true));
-    setTextColour(label, darkBlue);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* author =
+        placed(new QLabel(m_frame), 9, 120, 3360, 3735, 255, AuthorLinks::authorLine.toString());
+    author->setFont(uiFont(UiFont::Tahoma, 9, true));
+    setTextColour(author, darkBlue);
+    author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    label = addLabel(10, 240, 3720, 3495, 255, AuthorLinks::mailLink.toString());
-    label->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
-    label = addLabel(11, 240, 4200, 3495, 255, AuthorLinks::webLink.toString());
-    label->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
-    label = addLabel(8, 1320, 4680, 1455, 255, QStringLiteral("Закрыть"));
-    label->setFont(uiFont(UiFont::Tahoma, 9, true));
+    m_mailLink = placed(new ActiveLabel(m_frame), 10, 240, 3720, 3495, 255,
+                        AuthorLinks::mailLink.toString());
+    m_mailLink->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
+    m_webLink =
+        placed(new ActiveLabel(m_frame), 11, 240, 4200, 3495, 255, AuthorLinks::webLink.toString());
+    m_webLink->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
+    m_closeText =
+        placed(new ActiveLabel(m_frame), 8, 1320, 4680, 1455, 255, QStringLiteral("Закрыть"));
+    m_closeText->setFont(uiFont(UiFont::Tahoma, 9, true));
 
-    for (int number : {10, 11, 8}) {
-        auto* active = static_cast<ActiveLabel*>(m_labels[number]);
-        setTextColour(active, blue);
-        active->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        const QColor hover = number == 8 ? brightWhite : lightRed;
-        active->onMouseMove = [active, hover] { setTextColour(active, hover); };
+    const struct {
+        ActiveLabel* label;
+        QColor hover;
+    } active[] = {{m_mailLink, lightRed}, {m_webLink, lightRed}, {m_closeText, brightWhite}};
+    for (const auto& [label, hover] : active) {
+        setTextColour(label, blue);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->onMouseMove = [label, hover] { setTextColour(label, hover); };
     }
-    auto openOwnText = [this](QLabel* link) {
-        return [this, link] { OpenLink(m_shell, m_dialogs, link->text()); };
-    };
-    static_cast<ActiveLabel*>(m_labels[10])->onClick = openOwnText(m_labels[10]);
-    static_cast<ActiveLabel*>(m_labels[11])->onClick = openOwnText(m_labels[11]);
-    static_cast<ActiveLabel*>(m_labels[8])->onClick = [this] { hide(); };
+    for (ActiveLabel* link : {m_mailLink, m_webLink})
+        link->onClick = [this, link] { OpenLink(m_shell, m_dialogs, link->text()); };
+    m_closeText->onClick = [this] { hide(); };
 
     Load(version);
 
@@ -204,49 +219,17 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     }
 }
 
-QLabel* frmAbout::addLabel(int number, int left, int top, int width, int height,
-                           const QString& text)
-{
-    const bool active = number == 8 || number == 10 || number == 11;
-    QLabel* label = active ? new ActiveLabel(m_frame) : new QLabel(m_frame);
-    label->setObjectName(QStringLiteral("Label%1").arg(number));
-    label->setGeometry(px(left), px(top), px(width), px(height));
-    label->setText(text);
-    label->setTextFormat(Qt::PlainText);
-    // A move over a label without a hover colour belongs to that label, never to the frame.
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    m_labels[number] = label;
-    return label;
-}
-
 void frmAbout::Load(VersionNumbers version)
 {
-    m_labels[1]->setText(QStringLiteral("ZEMBRIT вер %1.%2.%3")
-                             .arg(version.major)
-                             .arg(version.minor)
-                             .arg(version.revision));
+    m_title->setText(QStringLiteral("ZEMBRIT вер %1.%2.%3")
+                         .arg(version.major)
+                         .arg(version.minor)
+                         .arg(version.revision));
 }
 
 void frmAbout::frameMouseMove()
 {
-    for (int number : {10, 11, 8})
-        setTextColour(m_labels[number], blue);
-}
-
-void frmAbout::present(QWidget* owner, Dialogs& dialogs)
-{
-    static QtShell desktop;
-    present(owner, desktop, dialogs);
-}
-
-void frmAbout::present(QWidget* owner, Shell& shell, Dialogs& dialogs)
-{
-    static QPointer<frmAbout> window;
-    if (window && window->parentWidget() != owner)
-        delete window;
-    if (!window)
-        window = new frmAbout(shell, dialogs, owner);
-    window->showModal();
-    if (window && window->isDiscarded())
-        delete window;
+    // In the order Label10, Label11, Label8.
+    for (QLabel* label : {m_mailLink, m_webLink, m_closeText})
+        setTextColour(label, blue);
 }

@@ -27,18 +27,17 @@ public:
     frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner = nullptr,
              VersionNumbers version = programVersion);
 
-    // The window over `owner`, modally, created on first use; with the desktop's shell unless
-    // one is given. Returns when it is hidden or closed.
-    static void present(QWidget* owner, Dialogs& dialogs);
-    static void present(QWidget* owner, Shell& shell, Dialogs& dialogs);
-
 private:
+    class ActiveLabel;
+
     void Load(VersionNumbers version);
     void frameMouseMove();
-    QLabel* addLabel(int number, int left, int top, int width, int height, const QString& text);
 
     Shell& m_shell;
     Dialogs& m_dialogs;
     QFrame* m_frame;
-    QLabel* m_labels[12] = {}; // Label1 .. Label11 by number
+    QLabel* m_title;          // Label1
+    ActiveLabel* m_mailLink;  // Label10
+    ActiveLabel* m_webLink;   // Label11
+    ActiveLabel* m_closeText; // Label8
 };

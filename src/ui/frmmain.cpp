@@ -3,6 +3,9 @@
 #include "control/ml.h"
 #include "frmabout.h"
 #include "frmrec.h"
+#include "platform/dialogs.h"
+#include "platform/qt/qtsystem.h"
+#include "records/showrecords.h"
 #include "twips.h"
 #include "uifonts.h"
 #include "wellview.h"
@@ -30,12 +33,20 @@ QIcon columnIcon()
     return QIcon(pixmap);
 }
 
+// A secondary window closed by its close box is deleted; the next use creates it afresh.
+template <class Window> void deleteIfDiscarded(QPointer<Window>& window)
+{
+    if (window && window->isDiscarded())
+        delete window;
+}
+
 } // namespace
 
-frmMain::frmMain(QString recordsFolder, QWidget* parent)
+frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_recordsFolder(std::move(recordsFolder)), m_dialogs(this)
+      m_recordsFolder(std::move(recordsFolder)), m_shell(shell), m_dialogs(dialogs),
+      m_programEnd([] { endProgramNow(); })
 {
     setWindowTitle(QStringLiteral("Zembrit"));
     setWindowIcon(columnIcon());
@@ -137,12 +148,35 @@ void frmMain::focusWell()
 
 void frmMain::showAbout()
 {
-    frmAbout::present(this, m_dialogs);
+    if (!m_about)
+        m_about = new frmAbout(m_shell, m_dialogs, this);
+    m_about->showModal();
+    deleteIfDiscarded(m_about);
 }
 
 void frmMain::showRecords()
 {
-    frmRec::present(this, m_recordsFolder, m_dialogs);
+    showRecords(ShowRecords(m_recordsFolder));
+}
+
+void frmMain::showRecords(const RecordsListing& listing)
+{
+    switch (listing.state) {
+    case RecordsListing::State::Absent:
+        m_dialogs.showMessage(frmRec::noRecordsMessage());
+        return;
+    case RecordsListing::State::Unreadable:
+        // An empty list would pass for a file without records.
+        m_dialogs.showMessage(frmRec::unreadableMessage());
+        return;
+    case RecordsListing::State::Listed:
+        break;
+    }
+    if (!m_records)
+        m_records = new frmRec(this);
+    m_records->fill(listing.lines);
+    m_records->showOverOwner();
+    deleteIfDiscarded(m_records);
 }
 
 void frmMain::endProgram()

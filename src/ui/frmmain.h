@@ -1,31 +1,39 @@
 #pragma once
 
 #include "control/mainwindowport.h"
-#include "platform/qt/qtsystem.h"
 #include "platform/scorebox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
+class Dialogs;
 class Ml;
 class QAction;
 class QLabel;
+class Shell;
 class Surface;
 class WellView;
+class frmAbout;
+class frmRec;
+struct RecordsListing;
 
 // The main window: the well, the score under it and the five menu items. It turns Qt's
-// events into calls of the game control and does nothing else of its own.
+// events into calls of the game control and does nothing else of its own. It owns the About
+// and records windows: each is created on first use, kept while hidden, and deleted when
+// closed by its close box, so that the next use creates it afresh.
 class frmMain final : public QMainWindow, public MainWindowPort, private ScoreBox {
     Q_OBJECT
 public:
-    explicit frmMain(QString recordsFolder, QWidget* parent = nullptr);
+    // `shell` opens the About window's links; `dialogs` shows the messages of the windows.
+    // Both must outlive the window.
+    frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void attach(Ml& ml);
 
     Surface& surface();
     ScoreBox& scoreBox() { return *this; }
-    Dialogs& dialogs() { return m_dialogs; }
     WellView* well() const { return m_well; }
     QAction* menuAction(MenuItem item) const;
 
@@ -39,6 +47,10 @@ public:
     void showRecords() override;
     void endProgram() override;
 
+    // What showRecords() does with the listing it has read: a message when there is no list
+    // to show, otherwise the records window, modally.
+    void showRecords(const RecordsListing& listing);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -47,10 +59,13 @@ private:
     void setText(const QString& text) override;
 
     QString m_recordsFolder;
-    QtDialogs m_dialogs;
+    Shell& m_shell;
+    Dialogs& m_dialogs;
     WellView* m_well;
     QLabel* m_score;
     QAction* m_actions[5] = {};
     Ml* m_ml = nullptr;
-    std::function<void()> m_programEnd = [] { endProgramNow(); };
+    QPointer<frmAbout> m_about;
+    QPointer<frmRec> m_records;
+    std::function<void()> m_programEnd;
 };

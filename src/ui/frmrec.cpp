@@ -1,11 +1,8 @@
 #include "frmrec.h"
 
-#include "platform/dialogs.h"
-#include "records/showrecords.h"
 #include "uifonts.h"
 
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
@@ -64,34 +61,4 @@ QString frmRec::noRecordsMessage()
 QString frmRec::unreadableMessage()
 {
     return QStringLiteral("Не удалось прочитать таблицу рекордов!");
-}
-
-void frmRec::present(QWidget* owner, const QString& folder, Dialogs& dialogs)
-{
-    present(owner, ShowRecords(folder), dialogs);
-}
-
-void frmRec::present(QWidget* owner, const RecordsListing& listing, Dialogs& dialogs)
-{
-    switch (listing.state) {
-    case RecordsListing::State::Absent:
-        dialogs.showMessage(noRecordsMessage());
-        return;
-    case RecordsListing::State::Unreadable:
-        // An empty list would pass for a file without records.
-        dialogs.showMessage(unreadableMessage());
-        return;
-    case RecordsListing::State::Listed:
-        break;
-    }
-
-    static QPointer<frmRec> window;
-    if (window && window->parentWidget() != owner)
-        delete window;
-    if (!window)
-        window = new frmRec(owner);
-    window->fill(listing.lines);
-    window->showOverOwner();
-    if (window && window->isDiscarded())
-        delete window;
 }

@@ -1,13 +1,13 @@
 #include "fakes.h"
 #include "fakeshell.h"
+#include "mainwindowfixture.h"
 #include "platform/qt/qtshell.h"
 #include "platform/version.h"
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
-#include "ui/frmmain.h"
+#include "whenmodal.h"
 #include "windowchecks.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -17,9 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
-#include <functional>
 
 namespace {
 
@@ -28,11 +26,6 @@ const QColor darkBlue(0, 0, 192);
 const QColor darkRed(128, 0, 0);
 const QColor red(255, 0, 0);
 const QColor white(255, 255, 255);
-
-void whenModal(std::function<void(QWidget*)> answer)
-{
-    QTimer::singleShot(0, qApp, [answer] { answer(QApplication::activeModalWidget()); });
-}
 
 QLabel* label(const QWidget& window, int number)
 {
@@ -433,11 +426,8 @@ private slots:
 
     void closeLabelHidesAndTheWindowComesBackAsLeft()
     {
-        QWidget owner;
-        FakeShell shell;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         QPointer<QWidget> first, second;
-        QColor closeColourAgain;
         whenModal([&](QWidget* w) {
             first = w;
             if (!w)
@@ -449,7 +439,7 @@ private slots:
             if (w->isVisible())
                 w->hide();
         });
-        frmAbout::present(&owner, shell, dialogs);
+        f.window.showAbout();
         QVERIFY(first);
         QVERIFY(!first->isVisible());
 
@@ -458,7 +448,7 @@ private slots:
             if (w)
                 w->hide();
         });
-        frmAbout::present(&owner, shell, dialogs);
+        f.window.showAbout();
         QCOMPARE(second, first);
         QCOMPARE(colourOf(*first, 8), white);
         QCOMPARE(colourOf(*first, 10), red);
@@ -466,9 +456,7 @@ private slots:
 
     void closeBoxDiscardsTheWindowAndTheNextOneIsNew()
     {
-        QWidget owner;
-        FakeShell shell;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         QPointer<QWidget> first;
         whenModal([&](QWidget* w) {
             first = w;
@@ -478,9 +466,9 @@ private slots:
             movePointer(*w, QStringLiteral("Label8"));
             w->close();
         });
-        frmAbout::present(&owner, shell, dialogs);
+        f.window.showAbout();
         QVERIFY(!first);
-        QVERIFY(!owner.findChild<frmAbout*>());
+        QVERIFY(!f.window.findChild<frmAbout*>());
 
         QColor closeColour, mailColour;
         QString title;
@@ -492,15 +480,16 @@ private slots:
             title = label(*w, 1)->text();
             w->hide();
         });
-        frmAbout::present(&owner, shell, dialogs);
+        f.window.showAbout();
         QCOMPARE(closeColour, blue);
         QCOMPARE(mailColour, blue);
         QCOMPARE(title, QStringLiteral("ZEMBRIT вер 1.2.2"));
+        QVERIFY(f.window.findChild<frmAbout*>());
     }
 
     void aboutCommandOfMainWindowOpensTheWindowModallyOverIt()
     {
-        frmMain main(QDir::tempPath());
+        MainWindowFixture f;
         QPointer<QWidget> seen;
         QWidget* owner = nullptr;
         bool modal = false;
@@ -514,11 +503,30 @@ private slots:
             if (w->isVisible())
                 w->hide();
         });
-        main.showAbout();
+        QVERIFY(f.window.menuAction(MenuItem::About)->isEnabled());
+        f.window.menuAction(MenuItem::About)->trigger();
         QVERIFY(qobject_cast<frmAbout*>(seen.data()));
-        QCOMPARE(owner, &main);
+        QCOMPARE(owner, &f.window);
         QVERIFY(modal);
         QVERIFY(!seen->isVisible());
+    }
+
+    void linkOfTheMainWindowsAboutGoesToItsShell()
+    {
+        MainWindowFixture f;
+        f.shell.answer = 2;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            if (QTest::qWaitForWindowExposed(w)) {
+                parkPointer(*w);
+                click(*w, QStringLiteral("Label11"));
+            }
+            w->hide();
+        });
+        f.window.showAbout();
+        QCOMPARE(f.shell.documents, QStringList{AuthorLinks::webLink.toString()});
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Файл не найден!")});
     }
 
     void desktopShellRefusesWhatIsNoWebOrMailAddress_data()

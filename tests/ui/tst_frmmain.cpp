@@ -1,7 +1,4 @@
-#include "control/ml.h"
-#include "fakes.h"
-#include "platform/qt/qtgametimer.h"
-#include "ui/frmmain.h"
+#include "mainwindowfixture.h"
 #include "ui/wellview.h"
 
 #include <QAction>
@@ -27,7 +24,8 @@ private slots:
 
 void TestFrmMain::windowHasTheWellAndScoreInPlace()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Zembrit"));
@@ -55,7 +53,8 @@ void TestFrmMain::windowHasTheWellAndScoreInPlace()
 
 void TestFrmMain::menuBarHoldsTheFiveItems()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     const QList<QAction*> actions = window.menuBar()->actions();
     QStringList captions;
     QList<bool> enabled;
@@ -70,7 +69,8 @@ void TestFrmMain::menuBarHoldsTheFiveItems()
 
 void TestFrmMain::labelsUseFacesThatShowCyrillic()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
         const QFontInfo info(label->font());
         QVERIFY(info.bold());
@@ -80,7 +80,8 @@ void TestFrmMain::labelsUseFacesThatShowCyrillic()
 
 void TestFrmMain::onlyTheWellTakesTheKeyboard()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.well());
@@ -91,7 +92,8 @@ void TestFrmMain::onlyTheWellTakesTheKeyboard()
 
 void TestFrmMain::wellKeepsItsPictureAndRepaintsOnlyTheBox()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     WellView* well = window.well();
@@ -118,7 +120,8 @@ void TestFrmMain::wellKeepsItsPictureAndRepaintsOnlyTheBox()
 // Run a second time with QT_SCALE_FACTOR=2: the edges of a box fall on device pixels.
 void TestFrmMain::boxesHaveSharpEdgesAtAnyScale()
 {
-    frmMain window(QString{});
+    MainWindowFixture f;
+    frmMain& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     WellView* well = window.well();
@@ -136,51 +139,34 @@ void TestFrmMain::boxesHaveSharpEdgesAtAnyScale()
     QCOMPARE(image.pixel(right, middle), qRgb(255, 255, 255));
 }
 
-namespace {
-// The port does nothing; the game state is what is looked at.
-struct NoRecords {
-    AfterRecord operator()(const QString&) const { return AfterRecord::Continue; }
-};
-} // namespace
-
 void TestFrmMain::keysReachTheGameAsKeyThenText()
 {
-    frmMain window(QString{});
-    bool ended = false;
-    window.setProgramEnd([&] { ended = true; });
-    ManualTimer timer;
-    FakeEventPump events;
-    NoPause pause;
-    ScriptedRandom random;
-    Well well(window.surface(), timer, window.scoreBox(), events, pause);
-    Ml ml(well, random, window.dialogs(), window, NoRecords{});
-    window.attach(ml);
+    MainWindowFixture f;
+    frmMain& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QTest::sendKeyEvent(QTest::Click, window.well(), Qt::Key_unknown, QStringLiteral("п"),
                         Qt::NoModifier);
-    QVERIFY(timer.isEnabled());
-    QVERIFY(ml.CurColumn());
+    QVERIFY(f.timer.isEnabled());
+    QVERIFY(f.ml.CurColumn());
     QVERIFY(!window.menuAction(MenuItem::Start)->isEnabled());
     QTest::keyClick(window.well(), Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(int(ml.CurColumn()->X()), 4);
-    QCOMPARE(window.well()->pixelAt({105, 15}), paletteRgb(ml.CurColumn()->Colors()[0]));
+    QCOMPARE(int(f.ml.CurColumn()->X()), 4);
+    QCOMPARE(window.well()->pixelAt({105, 15}), paletteRgb(f.ml.CurColumn()->Colors()[0]));
     QTest::keyClick(window.well(), Qt::Key_Space);
-    QCOMPARE(int(ml.CurColumn()->Y()), 13);
+    QCOMPARE(int(f.ml.CurColumn()->Y()), 13);
     QTest::keyClick(window.well(), Qt::Key_D);
-    QVERIFY(ended);
+    QCOMPARE(f.ended, 1);
 }
 
 void TestFrmMain::closeBoxEndsTheProgram()
 {
-    frmMain window(QString{});
-    bool ended = false;
-    window.setProgramEnd([&] { ended = true; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.close();
-    QVERIFY(ended);
+    MainWindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.close();
+    QCOMPARE(f.ended, 1);
 }
 
 QTEST_MAIN(TestFrmMain)

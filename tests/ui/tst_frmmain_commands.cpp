@@ -1,9 +1,7 @@
 // The commands of the main window as the player gives them: clicks on the menu bar and keys
 // on the well, on the offscreen platform.
 
-#include "control/ml.h"
-#include "fakes.h"
-#include "ui/frmmain.h"
+#include "mainwindowfixture.h"
 #include "ui/wellview.h"
 
 #include <QAction>
@@ -12,23 +10,9 @@
 
 namespace {
 
-struct MainWindowGame {
-    MainWindowGame()
-    {
-        window.setProgramEnd([this] { ++ended; });
-        window.attach(ml);
-        window.show();
-    }
-
-    frmMain window{QString{}};
-    ManualTimer timer;
-    FakeEventPump events;
-    NoPause pause;
-    ScriptedRandom random{{0.0, 0.25, 0.5, 0.75}}; // grey, blue, lime, cyan from the top
-    Well well{window.surface(), timer, window.scoreBox(), events, pause};
-    int ended = 0;
-    Ml ml{well, random, window.dialogs(), window,
-          [](const QString&) { return AfterRecord::Continue; }};
+// Deals grey, blue, lime and cyan from the top, and shows the window.
+struct MainWindowGame : MainWindowFixture {
+    MainWindowGame() : MainWindowFixture(QString(), {0.0, 0.25, 0.5, 0.75}) { window.show(); }
 
     // A left click in the middle of the item on the menu bar.
     bool click(MenuItem item)

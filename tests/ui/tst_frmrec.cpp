@@ -1,8 +1,9 @@
-#include "fakes.h"
+#include "mainwindowfixture.h"
+#include "platform/qt/qtsystem.h"
 #include "records/recordsfile.h"
 #include "records/showrecords.h"
-#include "ui/frmmain.h"
 #include "ui/frmrec.h"
+#include "whenmodal.h"
 #include "windowchecks.h"
 
 #include <QApplication>
@@ -17,16 +18,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
-
-// Runs `answer` with the program's modal window once the modal showing has begun.
-void whenModal(std::function<void(QWidget*)> answer)
-{
-    QTimer::singleShot(0, qApp, [answer] { answer(QApplication::activeModalWidget()); });
-}
 
 void clickClose(QWidget* window)
 {
@@ -161,35 +154,33 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(QString, message);
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         bool windowUpDuringMessage = true;
-        dialogs.onMessage = [&](const QString&) {
+        f.dialogs.onMessage = [&](const QString&) {
             windowUpDuringMessage = QApplication::activeModalWidget() != nullptr;
         };
-        frmRec::present(&owner, RecordsListing{RecordsListing::State(state), {"x"}}, dialogs);
-        QCOMPARE(dialogs.messages, QStringList{message});
+        f.window.showRecords(RecordsListing{RecordsListing::State(state), {"x"}});
+        QCOMPARE(f.dialogs.messages, QStringList{message});
         QVERIFY(!windowUpDuringMessage);
-        QVERIFY(!owner.findChild<frmRec*>());
+        QVERIFY(!f.window.findChild<frmRec*>());
     }
 
     void folderWithoutRecordsFileShowsMessageAndNoWindow()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QWidget owner;
-        ScriptedDialogs dialogs;
-        frmRec::present(&owner, folder.path(), dialogs);
-        QCOMPARE(dialogs.messages, QStringList{frmRec::noRecordsMessage()});
-        QVERIFY(!owner.findChild<frmRec*>());
+        MainWindowFixture f(folder.path());
+        f.window.showRecords();
+        QCOMPARE(f.dialogs.messages, QStringList{frmRec::noRecordsMessage()});
+        QVERIFY(!f.window.findChild<frmRec*>());
     }
 
     void listShowsModallyCentredOnItsOwnerUntilClosed()
     {
-        QWidget owner;
-        owner.setGeometry(300, 200, 285, 546);
-        owner.show();
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
+        f.window.move(300, 200);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QPointer<frmRec> seen;
         bool modal = false, visible = false;
         QStringList items;
@@ -201,16 +192,16 @@ private slots:
             modal = seen->isModal();
             visible = seen->isVisible();
             items = itemsOf(seen->findChild<QListWidget*>(QStringLiteral("List1")));
-            ownerCentre = owner.frameGeometry().center();
+            ownerCentre = f.window.frameGeometry().center();
             windowCentre = seen->frameGeometry().center();
             clickClose(seen);
         });
-        frmRec::present(&owner, listed(threeRecords), dialogs);
+        f.window.showRecords(listed(threeRecords));
 
         QVERIFY(seen);
         QVERIFY(modal);
         QVERIFY(visible);
-        QCOMPARE(seen->parentWidget(), &owner);
+        QCOMPARE(seen->parentWidget(), &f.window);
         QCOMPARE(items, threeRecords);
         QVERIFY2((ownerCentre - windowCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2 vs %3,%4")
@@ -219,7 +210,7 @@ private slots:
                                 .arg(windowCentre.x())
                                 .arg(windowCentre.y())));
         QVERIFY(!seen->isVisible()); // hidden, not discarded
-        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(f.dialogs.messages.isEmpty());
     }
 
     void recordsFileIsListedBestFirst()
@@ -230,8 +221,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(scrambledText(u"Вася == 50\nПетя == 80\nОля == 81\n"));
         file.close();
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f(folder.path());
         QStringList items;
         whenModal([&](QWidget* w) {
             if (!w)
@@ -239,15 +229,14 @@ private slots:
             items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
             clickClose(w);
         });
-        frmRec::present(&owner, folder.path(), dialogs);
+        f.window.showRecords();
         QCOMPARE(items, threeRecords);
-        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(f.dialogs.messages.isEmpty());
     }
 
     void emptyListingOpensAnEmptyList()
     {
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         int count = -1;
         whenModal([&](QWidget* w) {
             if (!w)
@@ -255,14 +244,13 @@ private slots:
             count = w->findChild<QListWidget*>(QStringLiteral("List1"))->count();
             clickClose(w);
         });
-        frmRec::present(&owner, listed({}), dialogs);
+        f.window.showRecords(listed({}));
         QCOMPARE(count, 0);
     }
 
     void listHasTheFocusAndTabMovesToTheButton()
     {
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         QString first, second;
         whenModal([&](QWidget* w) {
             if (!w)
@@ -276,15 +264,14 @@ private slots:
             }
             clickClose(w);
         });
-        frmRec::present(&owner, listed(threeRecords), dialogs);
+        f.window.showRecords(listed(threeRecords));
         QCOMPARE(first, QStringLiteral("List1"));
         QCOMPARE(second, QStringLiteral("Command1"));
     }
 
     void hiddenWindowIsReusedAndListedOnceAgain()
     {
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         QList<QPointer<QWidget>> windows;
         QList<QStringList> shown;
         auto answer = [&](QWidget* w) {
@@ -295,9 +282,9 @@ private slots:
             clickClose(w);
         };
         whenModal(answer);
-        frmRec::present(&owner, listed(threeRecords), dialogs);
+        f.window.showRecords(listed(threeRecords));
         whenModal(answer);
-        frmRec::present(&owner, listed(threeRecords), dialogs);
+        f.window.showRecords(listed(threeRecords));
 
         QCOMPARE(windows.size(), 2);
         QVERIFY(windows[0]);
@@ -307,17 +294,16 @@ private slots:
 
     void closeBoxDiscardsTheWindow()
     {
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         QPointer<QWidget> first;
         whenModal([&](QWidget* w) {
             first = w;
             if (w)
                 w->close();
         });
-        frmRec::present(&owner, listed(threeRecords), dialogs);
+        f.window.showRecords(listed(threeRecords));
         QVERIFY(!first); // deleted
-        QVERIFY(!owner.findChild<frmRec*>());
+        QVERIFY(!f.window.findChild<frmRec*>());
 
         QStringList items;
         whenModal([&](QWidget* w) {
@@ -326,9 +312,9 @@ private slots:
             items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
             clickClose(w);
         });
-        frmRec::present(&owner, listed({QStringLiteral("again")}), dialogs);
+        f.window.showRecords(listed({QStringLiteral("again")}));
         QCOMPARE(items, QStringList{QStringLiteral("again")});
-        QVERIFY(owner.findChild<frmRec*>());
+        QVERIFY(f.window.findChild<frmRec*>());
     }
 
     void twentyThousandLinesOpenQuickly()
@@ -337,8 +323,7 @@ private slots:
         lines.reserve(20000);
         for (int i = 0; i < 20000; ++i)
             lines << QStringLiteral("%1 %2").arg(QStringLiteral("Игрок"), 15).arg(20000 - i, 6);
-        QWidget owner;
-        ScriptedDialogs dialogs;
+        MainWindowFixture f;
         int count = 0;
         qint64 openMs = -1;
         QElapsedTimer clock;
@@ -350,7 +335,7 @@ private slots:
             clickClose(w);
         });
         clock.start();
-        frmRec::present(&owner, listed(lines), dialogs);
+        f.window.showRecords(listed(lines));
         qInfo("20000 lines: window up after %lld ms", openMs);
         QCOMPARE(count, 20000);
         QVERIFY(openMs >= 0 && openMs < 1000);
@@ -360,7 +345,11 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        frmMain main(folder.path());
+        // The program's own message boxes, as it wires them.
+        FakeShell shell;
+        QtDialogs dialogs;
+        frmMain main(folder.path(), shell, dialogs);
+        dialogs.setParent(&main);
         QString text, title;
         whenModal([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
