@@ -6,12 +6,22 @@
 #include "recordsfile.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr qsizetype TooLong = 15;
+
+// A game holds the lock only for one read and one write, a few milliseconds. A lock older than
+// this is left by a game that died or hangs; Qt takes it over at once when its process is gone.
+constexpr int StaleLockMs = 3000;
+// How long a game waits for the lock before it writes without it: longer than the stale time,
+// so that an old lock that can be removed is taken over within the wait.
+constexpr int LockWaitMs = 5000;
 
 const QString CannotWriteMessage = QStringLiteral("Не могу записать файл рекордов!");
 
@@ -29,78 +39,114 @@ QString askName(Dialogs& dialogs)
     }
 }
 
+bool beatsEveryLine(const QString& scoreText, const QStringList& lines)
+{
+    std::int32_t best = 0;
+    for (const QString& line : lines)
+        best = std::max(best, scoreReading(line));
+    return numericValue(scoreText) > best;
+}
+
 // QSaveFile::commit() puts the new file in place even after a failed or short write (Qt 6.4),
 // so the file is opened unbuffered, every byte's write is checked, and an incomplete file is
 // discarded instead.
-bool writeAndCommit(QSaveFile& file, const QByteArray& bytes)
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
 {
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 // The first record: the file is created holding its line alone.
-SaveResult createRecords(const QString& path, const QString& scoreText, Dialogs& dialogs)
+bool createRecords(const QString& path, const QByteArray& bytes)
 {
-    const QString answer = askName(dialogs);
-    if (answer.isEmpty())
-        return SaveResult::Done;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !writeAndCommit(file, scrambledText(recordLine(answer, scoreText)))) {
-        dialogs.showMessage(CannotWriteMessage);
-        return SaveResult::CannotWrite;
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes) &&
+           file.commit();
+}
+
+enum class Replaced { Yes, NotPossible, WriteFailed };
+
+// A new file with the bytes takes the open file's place in one step, so nothing is lost if the
+// program dies or the disk fills meanwhile. It is given the old file's owner, group and
+// permission bits first; NotPossible when it cannot be (only the owner or root may give a file
+// away) or cannot be moved into place (a folder with the sticky bit and another player's file).
+Replaced replaceByNewFile(const QFile& open, const QByteArray& bytes)
+{
+    struct stat old {};
+    if (fstat(open.handle(), &old) != 0)
+        return Replaced::NotPossible;
+    QSaveFile replacement(open.fileName());
+    if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Replaced::NotPossible;
+    // The owner first: a change of owner clears the set-id bits that the mode then puts back.
+    if (fchown(replacement.handle(), old.st_uid, old.st_gid) != 0 ||
+        fchmod(replacement.handle(), old.st_mode & 07777) != 0) {
+        replacement.cancelWriting();
+        return Replaced::NotPossible;
     }
-    return SaveResult::Done;
+    if (!writeAll(replacement, bytes))
+        return Replaced::WriteFailed;
+    return replacement.commit() ? Replaced::Yes : Replaced::NotPossible;
 }
 
 // Replaces the content of the open records file by `bytes`, which begin with the lines already
-// in it. Normally a new file takes the old one's place in one step, so nothing is lost if the
-// program dies or the disk fills meanwhile. When the folder takes no new file, the bytes are
-// written over the old ones: those that are already there are written unchanged, so an interrupted
-// write leaves at most an unfinished last line, which no reader takes for a line.
+// in it. Where no new file can take its place, the bytes are written over the old ones: those
+// that are already there are written unchanged, so an interrupted write leaves at most an
+// unfinished last line, which no reader takes for a line. The file keeps its owner, group and
+// mode either way.
 bool replaceContent(QFile& open, const QByteArray& bytes)
 {
-    QSaveFile replacement(open.fileName());
-    if (replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeAndCommit(replacement, bytes);
+    switch (replaceByNewFile(open, bytes)) {
+    case Replaced::Yes:
+        return true;
+    case Replaced::WriteFailed: // the disk is full: writing over the old bytes would fail too
+        return false;
+    case Replaced::NotPossible:
+        break;
+    }
     return open.seek(0) && open.write(bytes) == bytes.size() && open.flush() &&
            open.resize(bytes.size());
 }
 
-// A later record: added as the last line when it beats every stored score.
-SaveResult addRecord(const QString& path, const QString& scoreText, Dialogs& dialogs)
+enum class Stored { Yes, NoLongerARecord, NotCreated, NotWritten };
+
+// Reads the file again and stores the line if the score still beats every stored one, keeping
+// whatever another game stored since the first read. Runs under the lock when there is one.
+Stored storeLine(const QString& path, const QString& scoreText, const QString& line)
 {
+    if (!recordsPresent(path))
+        return createRecords(path, scrambledText(line)) ? Stored::Yes : Stored::NotCreated;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        dialogs.showMessage(CannotWriteMessage);
-        return SaveResult::CannotWrite;
-    }
-    // Failures from here on have no message: the file stays as it was and the game goes on.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return Stored::NotWritten;
     const std::optional<QString> plain = readWhole(file);
     if (!plain)
-        return SaveResult::Done;
+        return Stored::NotWritten;
     const QStringList lines = splitLines(*plain);
-
-    std::int32_t best = 0;
-    for (const QString& line : lines)
-        best = std::max(best, scoreReading(line));
-    if (!(numericValue(scoreText) > best))
-        return SaveResult::Done;
-
-    const QString answer = askName(dialogs);
-    if (answer.isEmpty())
-        return SaveResult::Done;
-
+    if (!beatsEveryLine(scoreText, lines))
+        return Stored::NoLongerARecord;
     // Every line read goes back in its place, however many there are.
     QString text;
-    for (const QString& line : lines)
-        text += line + u'\n';
-    text += recordLine(answer, scoreText);
-    replaceContent(file, scrambledText(text));
-    return SaveResult::Done;
+    for (const QString& stored : lines)
+        text += stored + u'\n';
+    text += line;
+    return replaceContent(file, scrambledText(text)) ? Stored::Yes : Stored::NotWritten;
+}
+
+// Another game may store a record between our first read and our write. The lock beside the
+// file keeps two writers apart; it is held for the final read and write only, never while a
+// dialog is open. Where no lock can be had (the folder takes no new file, or an old lock that
+// this player may not remove lies there), the game writes without it: the final read still
+// comes just before the write, and a record lost for want of a lock would be a sure loss.
+Stored storeLocked(const QString& path, const QString& scoreText, const QString& line)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    lock.tryLock(LockWaitMs);
+    return storeLine(path, scoreText, line);
 }
 
 } // namespace
@@ -108,7 +154,33 @@ SaveResult addRecord(const QString& path, const QString& scoreText, Dialogs& dia
 SaveResult SaveRecord(const QString& folder, const QString& scoreText, Dialogs& dialogs)
 {
     const QString path = recordsPath(folder);
-    if (!recordsPresent(path))
-        return createRecords(path, scoreText, dialogs);
-    return addRecord(path, scoreText, dialogs);
+    if (recordsPresent(path)) {
+        // A present file that cannot be opened for writing ends the game, record or not.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+            dialogs.showMessage(CannotWriteMessage);
+            return SaveResult::CannotWrite;
+        }
+        // A read that fails is not reported: the file stays as it was and the game goes on.
+        const std::optional<QString> plain = readWhole(file);
+        if (!plain || !beatsEveryLine(scoreText, splitLines(*plain)))
+            return SaveResult::Done;
+    }
+
+    const QString answer = askName(dialogs);
+    if (answer.isEmpty())
+        return SaveResult::Done;
+
+    switch (storeLocked(path, scoreText, recordLine(answer, scoreText))) {
+    case Stored::Yes:
+    case Stored::NoLongerARecord:
+        return SaveResult::Done;
+    case Stored::NotCreated:
+        dialogs.showMessage(CannotWriteMessage);
+        return SaveResult::CannotWrite;
+    case Stored::NotWritten: // the stored records are whole: the game goes on
+        dialogs.showMessage(CannotWriteMessage);
+        return SaveResult::Done;
+    }
+    return SaveResult::Done;
 }

@@ -1,5 +1,6 @@
-// File permissions and interrupted writes. Root ignores permissions, so as root the record
-// entry runs in a helper process as the user nobody; as any other user it runs as that user.
+// File permissions, shared files and interrupted writes. Root ignores permissions, so as root
+// the record entry runs in a helper process as the user nobody, or as the players of a shared
+// file; as any other user it runs as that user, and the tests of shared files are skipped.
 
 #include "recordsfixture.h"
 
@@ -10,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <grp.h>
 #include <memory>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace recordsfixture;
@@ -54,6 +59,44 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A player the probe runs as: its user, primary group and further groups. The ids need no
+// account behind them; known system accounts are taken where they exist, for readable listings.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+    QList<gid_t> groups;
+};
+
+uid_t userId(const char* name, uid_t fallback)
+{
+    const passwd* entry = getpwnam(name);
+    return entry ? entry->pw_uid : fallback;
+}
+
+gid_t groupId(const char* name, gid_t fallback)
+{
+    const group* entry = getgrnam(name);
+    return entry ? entry->gr_gid : fallback;
+}
+
+// Owner, group and permission bits, as one comparable text: "1:60 664".
+QString identity(const QString& path)
+{
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("<none>");
+    return QStringLiteral("%1:%2 %3")
+        .arg(info.st_uid)
+        .arg(info.st_gid)
+        .arg(info.st_mode & 07777, 0, 8);
+}
+
+bool setIdentity(const QString& path, uid_t uid, gid_t gid, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return chown(name.constData(), uid, gid) == 0 && chmod(name.constData(), mode) == 0;
+}
+
 QString joinedOldLines(int count)
 {
     QString plain;
@@ -78,9 +121,15 @@ private slots:
     void recordIsWrittenOverTheFileWhenTheFolderTakesNoNewFile();
     void interruptedRewriteKeepsEveryStoredLine_data();
     void interruptedRewriteKeepsEveryStoredLine();
+    void fileOfAnotherPlayerInAStickyFolder_data();
+    void fileOfAnotherPlayerInAStickyFolder();
+    void groupSharedFileKeepsOwnerGroupAndMode();
+    void lockLeftByAnotherPlayerDoesNotLoseTheRecord();
 
 private:
-    ProbeRun runProbe(const QStringList& arguments);
+    // As nobody when root, else as the user running the test; or as the given account.
+    ProbeRun runProbe(const QStringList& arguments, const std::optional<Account>& as = {});
+    bool canSwitchUsers() const { return !m_setpriv.isEmpty(); }
 
     std::unique_ptr<QTemporaryDir> m_bin;
     QString m_probe;
@@ -103,15 +152,26 @@ void TestRecordsAccess::initTestCase()
     QVERIFY(QFile::setPermissions(m_probe, ReadOnly | Enter));
 }
 
-ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments)
+ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::optional<Account>& as)
 {
     QProcess process;
-    if (m_setpriv.isEmpty())
+    if (m_setpriv.isEmpty() || (as && as->uid == 0)) {
         process.start(m_probe, arguments);
-    else
+    } else if (!as) {
         process.start(m_setpriv,
                       QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", m_probe} +
                           arguments);
+    } else {
+        QStringList groups;
+        for (gid_t g : as->groups)
+            groups << QString::number(g);
+        process.start(m_setpriv,
+                      QStringList{u"--reuid=%1"_qs.arg(as->uid), u"--regid=%1"_qs.arg(as->gid),
+                                  groups.isEmpty() ? u"--clear-groups"_qs
+                                                   : u"--groups="_qs + groups.join(u','),
+                                  m_probe} +
+                          arguments);
+    }
     ProbeRun run;
     if (!process.waitForFinished(30000)) {
         qWarning("the probe did not finish: %s", qPrintable(process.errorString()));
@@ -254,6 +314,10 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     const QString before = joinedOldLines(40);
     QVERIFY(writePlainText(folder.path(), before));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
+    // The player's own file, which a new file may replace.
+    if (canSwitchUsers())
+        QVERIFY(setIdentity(recordsPath(folder.path()), userId("nobody", 65534),
+                            groupId("nogroup", 65534), 0666));
     const QByteArray oldBytes = fileBytes(folder.path());
     folder.setWritable(folderWritable);
 
@@ -267,8 +331,9 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
 
     QCOMPARE(run.crashed, killed);
     if (!killed) {
+        // The record is lost and the player is told, but the stored ones are whole: no end.
         QCOMPARE(run.result, u"Done"_qs);
-        QVERIFY2(run.messages.isEmpty(), "no message is defined for this failure");
+        QCOMPARE(run.messages, QStringList{CannotWrite});
     }
     const QByteArray after = fileBytes(folder.path());
     QVERIFY(after.startsWith(oldBytes));
@@ -278,6 +343,128 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
         QCOMPARE(after, oldBytes);
     if (!killed)
         QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("rename refused: written over the old file") << false;
+    // Neither a new file nor the old one can take the line: the player is told, the game goes
+    // on, and every stored line is still there.
+    QTest::newRow("and the disk full as well") << true;
+}
+
+void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder()
+{
+    QFETCH(bool, diskFull);
+    const bool stored = !diskFull;
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players");
+    // Like /tmp: everyone may create files, only a file's owner may replace or remove it.
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
+    GameFolder folder;
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    const QString before = joinedOldLines(40);
+    QVERIFY(writePlainText(folder.path(), before));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
+    const QString owned = identity(path);
+    QStringList limits;
+    if (diskFull) // the file may grow by a few bytes only: the limit falls in the new line
+        limits << "--file-size-limit" << QString::number(fileBytes(folder.path()).size() + 3)
+               << "--ignore-file-size-signal";
+
+    const ProbeRun run = runProbe(limits + QStringList{"save", folder.path(), "999", "Оля"}, b);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.prompts.size(), 1);
+    QCOMPARE(run.result, u"Done"_qs);
+    QCOMPARE(run.messages, stored ? QStringList() : QStringList{CannotWrite});
+    QCOMPARE(splitLines(plainText(folder.path())),
+             splitLines(before + (stored ? u"Оля == 999\n"_qs : QString())));
+    if (stored)
+        QCOMPARE(plainText(folder.path()), before + u"Оля == 999\n"_qs);
+    QCOMPARE(identity(path), owned);
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+
+    // The owner adds the next record: a new file may take the place of its own.
+    const ProbeRun next = runProbe({"save", folder.path(), "1000", "Вася"}, a);
+    QCOMPARE(next.result, u"Done"_qs);
+    QVERIFY(next.messages.isEmpty());
+    QCOMPARE(plainText(folder.path()),
+             before + (stored ? u"Оля == 999\n"_qs : QString()) + u"Вася == 1000\n"_qs);
+    QCOMPARE(identity(path), owned);
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
+{
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players of one group");
+    // A family's games folder: root's, writable by the group; the file is A's, shared with
+    // the group. B may write it but may not give a new file A as its owner.
+    const gid_t games = groupId("games", 60);
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    const Account root{0, 0, {}};
+    GameFolder folder;
+    QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    QString expected = u"Вася == 50\nПетя == 80\n"_qs;
+    QVERIFY(writePlainText(folder.path(), expected));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, games, 0664));
+    const QString shared = identity(path);
+    QCOMPARE(shared, u"%1:%2 664"_qs.arg(a.uid).arg(games));
+
+    const struct {
+        const char* who;
+        Account account;
+        const char* score;
+        QString name;
+    } turns[] = {
+        {"B, written over the file", b, "81", u"Оля"_qs},
+        {"A, the owner, by a new file", a, "90", u"Вася"_qs},
+        {"B again", b, "95", u"Оля"_qs},
+        {"root, by a new file given A and the group", root, "99", u"Админ"_qs},
+        {"A after root", a, "120", u"Вася"_qs},
+    };
+    for (const auto& turn : turns) {
+        const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
+        QVERIFY2(!run.crashed, turn.who);
+        QVERIFY2(run.result == u"Done" && run.messages.isEmpty(),
+                 qPrintable(u"%1: %2 %3"_qs.arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += u"%1 == %2\n"_qs.arg(turn.name, turn.score);
+        QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
+        QCOMPARE(plainText(folder.path()), expected);
+        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_qs.arg(turn.who, identity(path))));
+        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+    }
+}
+
+void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
+{
+    if (!canSwitchUsers())
+        QSKIP("needs root to leave a lock as another player");
+    // A game of A died while it held the lock, in a sticky folder: B may not remove it. B
+    // waits a few seconds for it, then stores its record without the lock.
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
+    GameFolder folder;
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
+    QFile lock(path + u".lock"_qs);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.write("999999\nzembrit\n\n") > 0); // no such process
+    lock.close();
+    QVERIFY(setIdentity(lock.fileName(), a.uid, a.gid, 0644));
+
+    const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"});
+    QCOMPARE(run.result, u"Done"_qs);
+    QVERIFY(run.messages.isEmpty());
+    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_qs);
+    QCOMPARE(identity(path), u"%1:%2 666"_qs.arg(a.uid).arg(a.gid));
+    QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
 }
 
 QTEST_GUILESS_MAIN(TestRecordsAccess)

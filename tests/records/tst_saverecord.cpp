@@ -4,9 +4,12 @@
 #include "recordsfixture.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace recordsfixture;
 
@@ -42,6 +45,9 @@ private slots:
     void damagedFileLosesNoLineOnTheNextRecord();
     void hugeStoredNumberIsClampedNotWrapped();
     void noTemporaryFileIsLeftBehind();
+    void recordStoredByAnotherGameMeanwhileIsKept_data();
+    void recordStoredByAnotherGameMeanwhileIsKept();
+    void lockedWriteOfAnotherGameIsWaitedFor();
 };
 
 void TestSaveRecord::recordEntryAtGameOver_data()
@@ -278,6 +284,110 @@ void TestSaveRecord::noTemporaryFileIsLeftBehind()
     QCOMPARE(SaveRecord(dir.path(), "6", dialogs), SaveResult::Done);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"zembrit.rec"});
+}
+
+void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("otherScore"); // the other game's, stored while we ask the name
+    QTest::addColumn<QString>("after");
+
+    const QString one = QStringLiteral("Вася == 50\n");
+    // The other game stores first, with less: ours still beats it and goes after it.
+    QTest::newRow("other record lower") << one << "60" << one + "Петя == 60\nОля == 70\n";
+    // The other game stores first, with more: ours is no record any more.
+    QTest::newRow("other record higher") << one << "80" << one + "Петя == 80\n";
+    QTest::newRow("other record equal") << one << "70" << one + "Петя == 70\n";
+    // Both games found no file, so both asked whatever the score; the one that writes second
+    // stores only when it beats what the first one stored.
+    QTest::newRow("first record, other lower") << NoFile << "60"
+                                               << "Петя == 60\nОля == 70\n";
+    QTest::newRow("first record, other higher") << NoFile << "80"
+                                                << "Петя == 80\n";
+    QTest::newRow("first record, other without points") << NoFile << ""
+                                                        << "Петя == \nОля == 70\n";
+}
+
+void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, otherScore);
+    QFETCH(QString, after);
+
+    QTemporaryDir dir;
+    if (before != NoFile)
+        QVERIFY(writePlainText(dir.path(), before));
+    const QString lock = recordsPath(dir.path()) + u".lock"_qs;
+
+    // The other game runs its whole record entry while ours shows the name box; no lock is
+    // held meanwhile, or the other game would have to wait for ours.
+    struct OtherGameDialogs final : Dialogs {
+        void showMessage(const QString& text) override { messages << text; }
+        QString askText(const QString&) override
+        {
+            lockFree = !QFile::exists(lockPath);
+            ScriptedDialogs other;
+            other.answers = {u"Петя"_qs};
+            otherResult = SaveRecord(folder, otherScore, other);
+            otherPrompts = other.prompts.size();
+            return u"Оля"_qs;
+        }
+        QString folder, otherScore, lockPath;
+        QStringList messages;
+        bool lockFree = false;
+        SaveResult otherResult = SaveResult::CannotWrite;
+        qsizetype otherPrompts = 0;
+    } dialogs;
+    dialogs.folder = dir.path();
+    dialogs.otherScore = otherScore;
+    dialogs.lockPath = lock;
+
+    QCOMPARE(SaveRecord(dir.path(), u"70"_qs, dialogs), SaveResult::Done);
+    QVERIFY(dialogs.lockFree);
+    QCOMPARE(dialogs.otherResult, SaveResult::Done);
+    QCOMPARE(dialogs.otherPrompts, 1);
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(splitLines(plainText(dir.path())), splitLines(after));
+    QCOMPARE(plainText(dir.path()), after);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"zembrit.rec"});
+}
+
+void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
+{
+    // The other game holds the lock over its read and write; ours, given its name meanwhile,
+    // waits for it and then reads what the other one wrote. Had ours written at once, the other
+    // game's write (of what it read before ours) would have removed ours.
+    QTemporaryDir dir;
+    QVERIFY(writePlainText(dir.path(), u"Вася == 50\n"_qs));
+    QLockFile lock(recordsPath(dir.path()) + u".lock"_qs);
+    QVERIFY(lock.tryLock(0));
+    const QString seenByOther = plainText(dir.path());
+
+    QSemaphore asked;
+    SaveResult result = SaveResult::CannotWrite;
+    std::unique_ptr<QThread> ours(QThread::create([&] {
+        struct SignallingDialogs final : Dialogs {
+            void showMessage(const QString&) override {}
+            QString askText(const QString&) override
+            {
+                asked->release();
+                return u"Оля"_qs;
+            }
+            QSemaphore* asked = nullptr;
+        } dialogs;
+        dialogs.asked = &asked;
+        result = SaveRecord(dir.path(), u"70"_qs, dialogs);
+    }));
+    ours->start();
+    asked.acquire();
+    // Time for ours to reach the lock; a slower start only means it reaches it later.
+    QThread::msleep(300);
+    QVERIFY(writePlainText(dir.path(), seenByOther + u"Петя == 60\n"_qs));
+    lock.unlock();
+    QVERIFY(ours->wait(30000));
+    QCOMPARE(result, SaveResult::Done);
+    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestSaveRecord)
