@@ -7,6 +7,7 @@ class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;
     virtual void setMenuEnabled(MenuItem item, bool enabled) = 0;
+    virtual bool isMenuEnabled(MenuItem item) const = 0;
     virtual void focusWell() = 0;
     // Modal; they return when the window is hidden or closed.
     virtual void showAbout() = 0;

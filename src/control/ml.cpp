@@ -69,10 +69,10 @@ void Ml::tick()
         return;
     if (!m_well.Landed) {
         m_column->Move(Direction::Down);
-        runDeferred();
+        runHeldBack();
         return;
     }
-    if (m_well.board(5, 4) != EMPTY) {
+    if (m_well.board(SpawnCell.x, SpawnCell.y) != EMPTY) {
         gameOver();
         return;
     }
@@ -116,7 +116,7 @@ void Ml::keyDown(int key)
     case Qt::Key_Space:
         m_well.Steerable = false;
         m_column->Fall();
-        runDeferred();
+        runHeldBack();
         break;
     default:
         break;
@@ -127,13 +127,13 @@ void Ml::keyPress(const QString& text)
 {
     for (const QChar typed : text.toUpper()) {
         if (matches(typed, u'G', u'П'))
-            run(Command::StartKey);
+            run(HeldCommand::StartKey);
         if (matches(typed, u'F', u'А'))
-            run(Command::PauseKey);
+            run(HeldCommand::PauseKey);
         if (matches(typed, u'J', u'О'))
-            run(Command::AboutKey);
+            run(HeldCommand::AboutKey);
         if (matches(typed, u'H', u'Р'))
-            run(Command::RecordsKey);
+            run(HeldCommand::RecordsKey);
         if (matches(typed, u'D', u'В')) {
             m_window.endProgram();
             return;
@@ -143,70 +143,99 @@ void Ml::keyPress(const QString& text)
 
 void Ml::menuClicked(MenuItem item)
 {
-    if (item == MenuItem::Exit) {
+    switch (item) {
+    case MenuItem::Start:
+        run(HeldCommand::StartItem);
+        break;
+    case MenuItem::Pause:
+        run(HeldCommand::PauseItem);
+        break;
+    case MenuItem::About:
+        run(HeldCommand::AboutItem);
+        break;
+    case MenuItem::Rec:
+        run(HeldCommand::RecordsItem);
+        break;
+    case MenuItem::Exit:
         m_window.endProgram();
-        return;
+        break;
     }
-    run(Command::Menu, item);
 }
 
-void Ml::run(Command command, MenuItem item)
+void Ml::run(HeldCommand command)
 {
     if (m_well.Clearing) {
-        m_deferred.emplace_back(command, item);
+        m_heldBack.push_back(command);
         return;
     }
-    perform(command, item);
+    perform(command);
 }
 
-void Ml::runDeferred()
+void Ml::runHeldBack()
 {
-    while (!m_deferred.empty() && !m_well.Clearing) {
-        const auto [command, item] = m_deferred.front();
-        m_deferred.erase(m_deferred.begin());
-        perform(command, item);
+    while (!m_heldBack.empty() && !m_well.Clearing) {
+        const HeldCommand command = m_heldBack.front();
+        m_heldBack.erase(m_heldBack.begin());
+        // A command before it may have disabled its item (the pause or start key does).
+        if (const std::optional<MenuItem> item = menuItemOf(command);
+            item && !m_window.isMenuEnabled(*item))
+            continue;
+        perform(command);
     }
 }
 
-void Ml::perform(Command command, MenuItem item)
+std::optional<MenuItem> Ml::menuItemOf(HeldCommand command)
+{
+    switch (command) {
+    case HeldCommand::StartItem:
+        return MenuItem::Start;
+    case HeldCommand::PauseItem:
+        return MenuItem::Pause;
+    case HeldCommand::AboutItem:
+        return MenuItem::About;
+    case HeldCommand::RecordsItem:
+        return MenuItem::Rec;
+    case HeldCommand::StartKey:
+    case HeldCommand::PauseKey:
+    case HeldCommand::AboutKey:
+    case HeldCommand::RecordsKey:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Ml::perform(HeldCommand command)
 {
     const bool timerOn = m_well.timer.isEnabled();
     switch (command) {
-    case Command::StartKey:
+    case HeldCommand::StartKey:
         if (!timerOn)
             StartGame();
         updateMenuFromTimer();
         break;
-    case Command::PauseKey:
+    case HeldCommand::PauseKey:
         m_well.timer.setEnabled(!timerOn);
         updateMenuFromTimer();
         break;
-    case Command::AboutKey:
+    case HeldCommand::AboutKey:
         if (!timerOn)
             m_window.showAbout();
         break;
-    case Command::RecordsKey:
+    case HeldCommand::RecordsKey:
         if (!timerOn)
             m_window.showRecords();
         break;
-    case Command::Menu:
-        switch (item) {
-        case MenuItem::Start:
-            StartGame();
-            break;
-        case MenuItem::Pause:
-            TogglePause();
-            break;
-        case MenuItem::About:
-            m_window.showAbout();
-            break;
-        case MenuItem::Rec:
-            m_window.showRecords();
-            break;
-        case MenuItem::Exit:
-            m_window.endProgram();
-            break;
-        }
+    case HeldCommand::StartItem:
+        StartGame();
+        break;
+    case HeldCommand::PauseItem:
+        TogglePause();
+        break;
+    case HeldCommand::AboutItem:
+        m_window.showAbout();
+        break;
+    case HeldCommand::RecordsItem:
+        m_window.showRecords();
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Clock;
@@ -20,8 +21,9 @@ using SaveRecordFn = std::function<AfterRecord(const QString& scoreText)>;
 
 // The game state and every command that changes it: the timer tick, the keys on the well and
 // the menu items. Commands that would start, pause, resume or open a window while a landing
-// is being cleared are held back and carried out, in order, once the clearing has ended;
-// the exit command always acts at once.
+// is being cleared are held back and carried out, in order, once the clearing has ended, each
+// as if it came then: a key reads the timer when it is carried out, and a menu item acts only
+// if it is still enabled, as a disabled item cannot be chosen. The exit command acts at once.
 class Ml {
 public:
     Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
@@ -41,13 +43,24 @@ public:
     void menuClicked(MenuItem item);
 
     const cline* CurColumn() const { return m_column.get(); }
-    const Well& well() const { return m_well; }
 
 private:
-    enum class Command { StartKey, PauseKey, AboutKey, RecordsKey, Menu };
-    void run(Command command, MenuItem item = MenuItem::Exit);
-    void perform(Command command, MenuItem item);
-    void runDeferred();
+    // Commands that wait while a landing is cleared; the exit command never waits.
+    enum class HeldCommand {
+        StartKey,
+        PauseKey,
+        AboutKey,
+        RecordsKey,
+        StartItem,
+        PauseItem,
+        AboutItem,
+        RecordsItem,
+    };
+    // The item whose click the command is; none for a key.
+    static std::optional<MenuItem> menuItemOf(HeldCommand command);
+    void run(HeldCommand command);
+    void perform(HeldCommand command);
+    void runHeldBack();
     void dealColumn();
     void gameOver();
     void updateMenuFromTimer();
@@ -58,5 +71,5 @@ private:
     MainWindowPort& m_window;
     SaveRecordFn m_saveRecord;
     std::unique_ptr<cline> m_column;
-    std::vector<std::pair<Command, MenuItem>> m_deferred;
+    std::vector<HeldCommand> m_heldBack;
 };

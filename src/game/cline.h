@@ -10,6 +10,14 @@ struct Well;
 
 enum class Direction { Left, Right, Down };
 
+// The cell a new column needs: the lowest of the four it is dealt into, at the top of the
+// middle of the well. When it is taken at a dealing, the game is over.
+struct SpawnCellPosition {
+    int x;
+    int y;
+};
+inline constexpr SpawnCellPosition SpawnCell{5, 4};
+
 // Four colours for a new column, top first: 4r + 8 rounded half to even, so 9, 10 and 11
 // come up twice as often as 8 and 12.
 std::array<ColorCode, 4> dealColors(RandomSource& random);
@@ -42,6 +50,6 @@ private:
 
     Well& m_well;
     std::array<ColorCode, 4> m_colors;
-    std::int16_t m_x = 5;
-    std::int16_t m_y = 1;
+    std::int16_t m_x = SpawnCell.x;
+    std::int16_t m_y = SpawnCell.y - 3;
 };

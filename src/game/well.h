@@ -17,9 +17,17 @@ struct Well {
     }
 
     Board board;
-    bool Landed = false;    // the current column is in the board; the next tick deals or ends
-    bool Steerable = false; // the arrow keys and Space may act on the column
-    bool Clearing = false;  // ClearMatches is running; it lets other events in twice per run
+    // The current column is in the board; the next tick deals a new one or ends the game.
+    // Set by cline::Move (a step down that lands) and cline::Fall, once ClearMatches is done;
+    // cleared by Ml::StartGame and by Ml::tick when it deals the next column.
+    bool Landed = false;
+    // The arrow keys and Space may act on the column. Set by Ml when it deals a column
+    // (StartGame and the tick); cleared by Space in Ml::keyDown before cline::Fall, and by
+    // cline::Move when the column lands.
+    bool Steerable = false;
+    // ClearMatches is running; it lets other events in twice per run. Set and cleared by
+    // ClearMatches alone, around its whole work.
+    bool Clearing = false;
 
     Surface& surface;
     GameTimer& timer;

@@ -141,6 +141,11 @@ void frmMain::setMenuEnabled(MenuItem item, bool enabled)
     menuAction(item)->setEnabled(enabled);
 }
 
+bool frmMain::isMenuEnabled(MenuItem item) const
+{
+    return menuAction(item)->isEnabled();
+}
+
 void frmMain::focusWell()
 {
     m_well->setFocus(Qt::OtherFocusReason);

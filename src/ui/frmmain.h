@@ -42,6 +42,7 @@ public:
 
     // MainWindowPort
     void setMenuEnabled(MenuItem item, bool enabled) override;
+    bool isMenuEnabled(MenuItem item) const override;
     void focusWell() override;
     void showAbout() override;
     void showRecords() override;

@@ -96,7 +96,7 @@ void TestMlCycle::startGameResetsEverything()
     g.ml.StartGame();
 
     QCOMPARE(g.score.text(), QString()); // emptied, not "0"
-    QVERIFY(g.window.isEnabled(MenuItem::Pause));
+    QVERIFY(g.window.isMenuEnabled(MenuItem::Pause));
     COMPARE_WELL(wellstrings::print(g.well.board), emptyWell());
     COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
     QCOMPARE(g.ml.CurColumn()->X(), 5);

@@ -62,11 +62,11 @@ struct Player {
             g.ml.keyPress(QStringLiteral("g"));
             break;
         case Action::MenuStart: // a disabled item cannot be chosen
-            if (g.window.isEnabled(MenuItem::Start))
+            if (g.window.isMenuEnabled(MenuItem::Start))
                 g.ml.menuClicked(MenuItem::Start);
             break;
         case Action::MenuPause:
-            if (g.window.isEnabled(MenuItem::Pause))
+            if (g.window.isMenuEnabled(MenuItem::Pause))
                 g.ml.menuClicked(MenuItem::Pause);
             break;
         }

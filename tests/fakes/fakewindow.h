@@ -57,7 +57,10 @@ public:
         log(QStringLiteral("end"));
     }
 
-    bool isEnabled(MenuItem item) const { return m_enabled[static_cast<std::size_t>(item)]; }
+    bool isMenuEnabled(MenuItem item) const override
+    {
+        return m_enabled[static_cast<std::size_t>(item)];
+    }
 
     // The five states in menu order, e.g. "Start+ Pause- About+ Rec+ Exit+".
     QString menuStates() const
@@ -65,7 +68,7 @@ public:
         QStringList states;
         for (MenuItem item :
              {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
-            states << menuItemName(item) + (isEnabled(item) ? u'+' : u'-');
+            states << menuItemName(item) + (isMenuEnabled(item) ? u'+' : u'-');
         return states.join(u' ');
     }
 
