@@ -130,6 +130,22 @@ bool showsColumn(const Screen& s, const Colours& colours, int y = 1)
     return true;
 }
 
+// Puts the pointer over the second item of the menu bar, «Пауза», found by its ink (the
+// words of «О программе» may count as two).
+bool pointAtPauseItem(Game& game)
+{
+    const QImage bar = game.look().menuBar;
+    const QList<Ink> ink = menuInk(bar);
+    if (ink.size() < 5) {
+        qWarning("the menu bar shows %lld items", qlonglong(ink.size()));
+        return false;
+    }
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(game.pid()), "--name",
+                    "^Zembrit$", "mousemove", "--sync", "--window", "%1",
+                    QString::number((ink[1].left + ink[1].right) / 2),
+                    QString::number(bar.height() / 2)});
+}
+
 } // namespace
 
 class TestE2eClearing : public QObject {
@@ -156,16 +172,21 @@ void TestE2eClearing::initTestCase()
 void TestE2eClearing::runFlashesThenVanishesAndCellsFall_data()
 {
     QTest::addColumn<QStringList>("mashed"); // keys pressed while the run is shown
-    QTest::newRow("left alone") << QStringList{};
+    QTest::addColumn<bool>("pauseItem"); // the pause key and a click on «Пауза» with the drop
+    QTest::newRow("left alone") << QStringList{} << false;
     // Held back until the clearing ends: the start key finds the timer on and starts nothing,
     // the steering keys find nothing to steer, the pause key then pauses the game.
     QTest::newRow("keys mashed during the flash")
-        << QStringList{"g", "Left", "space", "Cyrillic_pe", "Down", "f"};
+        << QStringList{"g", "Left", "space", "Cyrillic_pe", "Down", "f"} << false;
+    // Both wait for the clearing; the key pauses and disables the item, so the click that
+    // waited behind it does nothing: the game stays paused with the menu as the key set it.
+    QTest::newRow("pause key and pause item in one flash") << QStringList{} << true;
 }
 
 void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
 {
     QFETCH(QStringList, mashed);
+    QFETCH(bool, pauseItem);
     // The game seeds its colours from the clock's second; a start that cannot be told apart
     // from another second, or whose colours make no clean run soon, is tried again.
     std::unique_ptr<Game> game;
@@ -230,8 +251,14 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
                 return false;
             }));
             // Watched from the moment the key goes out: the flash may be over before a
-            // helper program that sent the key has even ended.
-            QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), {"key", "space"}));
+            // helper program that sent the key has even ended. The pause key and the click
+            // go out right behind the drop, so both come while the run is shown.
+            if (pauseItem)
+                QVERIFY(pointAtPauseItem(*game));
+            QVERIFY(QProcess::startDetached(
+                QStringLiteral("xdotool"),
+                pauseItem ? QStringList{"key", "space", "key", "f", "click", "1"}
+                          : QStringList{"key", "space"}));
             break;
         }
         keys << QStringLiteral("space");
@@ -263,13 +290,24 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
     const qint64 shown = flash.elapsed();
     QVERIFY(game->waitFor([&](const Screen& s) { return shows(s, plan->after); }));
     qInfo("the run was yellow on screen for about %lld ms", shown);
-    if (mashed.isEmpty()) {
+    if (mashed.isEmpty() && !pauseItem) {
         QVERIFY2(shown >= 150 && shown <= 1500, qPrintable(QString::number(shown)));
         return;
     }
     // Paused by the held-back pause key: no column comes, the picture stays the board.
     QTest::qWait(1600);
     QVERIFY2(shows(game->look(), plan->after), qPrintable(describe(game->last())));
+    if (pauseItem) {
+        // As the pause key leaves it: «Пауза» grey, every other item enabled.
+        const QList<Ink> ink = menuInk(game->last().menuBar);
+        QString seen;
+        bool asTheKeyLeftIt = ink.size() >= 5;
+        for (qsizetype i = 0; i < ink.size(); ++i) {
+            seen += QStringLiteral(" %1").arg(ink[i].darkest);
+            asTheKeyLeftIt = asTheKeyLeftIt && (ink[i].darkest >= 100) == (i == 1);
+        }
+        QVERIFY2(asTheKeyLeftIt, qPrintable(u"darkest ink of each item:"_qs + seen));
+    }
 }
 
 QTEST_MAIN(TestE2eClearing)
