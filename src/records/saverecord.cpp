@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +139,20 @@ Stored storeLine(const QString& path, const QString& scoreText, const QString& l
     return replaceContent(file, scrambledText(text)) ? Stored::Yes : Stored::NotWritten;
 }
 
+// A lock whose game is known to be gone but which is still there after an attempt to take it:
+// Qt could not remove it (another player's lock in a folder with the sticky bit).
+bool heldByAGameThatIsGone(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 // Another game may store a record between our first read and our write. The lock beside the
 // file keeps two writers apart; it is held for the final read and write only, never while a
 // dialog is open. Where no lock can be had (the folder takes no new file, or an old lock that
@@ -145,7 +162,9 @@ Stored storeLocked(const QString& path, const QString& scoreText, const QString&
 {
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(StaleLockMs);
-    lock.tryLock(LockWaitMs);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError &&
+        !heldByAGameThatIsGone(lock))
+        lock.tryLock(LockWaitMs);
     return storeLine(path, scoreText, line);
 }
 

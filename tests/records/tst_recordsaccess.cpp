@@ -445,8 +445,8 @@ void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
 {
     if (!canSwitchUsers())
         QSKIP("needs root to leave a lock as another player");
-    // A game of A died while it held the lock, in a sticky folder: B may not remove it. B
-    // waits a few seconds for it, then stores its record without the lock.
+    // A game of A died while it held the lock, in a sticky folder: B may not remove it, and
+    // stores its record without the lock.
     const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
