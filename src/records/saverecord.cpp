@@ -74,8 +74,9 @@ enum class Replaced { Yes, NotPossible, WriteFailed };
 
 // A new file with the bytes takes the open file's place in one step, so nothing is lost if the
 // program dies or the disk fills meanwhile. It is given the old file's owner, group and
-// permission bits first; NotPossible when it cannot be (only the owner or root may give a file
-// away) or cannot be moved into place (a folder with the sticky bit and another player's file).
+// permission bits first. NotPossible when the folder takes no new file, when the new file
+// cannot be given them (a player may give a file neither to another player nor to a group the
+// player is not in), or when it cannot be moved into place (a folder with the sticky bit).
 Replaced replaceByNewFile(const QFile& open, const QByteArray& bytes)
 {
     struct stat old {};
