@@ -1,15 +1,28 @@
 #include "control/ml.h"
+#include "platform/commandline.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/random.h"
 #include "records/saverecord.h"
 #include "ui/frmmain.h"
+#include "ui/wellview.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine options = parseCommandLine(arguments);
+    if (options.exitCode) { // answered without a window, and without needing a display
+        std::fputs(options.output.toLocal8Bit().constData(), stdout);
+        std::fputs(options.errors.toLocal8Bit().constData(), stderr);
+        return *options.exitCode;
+    }
+
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
 
@@ -17,6 +30,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     frmMain window(folder, shell, dialogs);
     dialogs.setParent(&window);
+    window.well()->setPatterns(options.patterns);
     QtGameTimer timer;
     QtEventPump events;
     ThreadPause pause;

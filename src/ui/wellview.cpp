@@ -1,5 +1,8 @@
 #include "wellview.h"
 
+#include "cellmarks.h"
+#include "game/paint.h"
+
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,6 +41,14 @@ void WellView::fillBox(int left, int top, int right, int bottom, QRgb colour)
                     QPoint(right / TwipsPerPixel - 1, bottom / TwipsPerPixel - 1));
     QPainter painter(&m_image);
     painter.fillRect(box, QColor::fromRgb(colour));
+    if (m_patterns) {
+        if (const std::optional<ColorCode> code = markedCode(colour)) {
+            // Each whole cell of the box carries its own mark.
+            for (int y = top / CELL; y < bottom / CELL; ++y)
+                for (int x = left / CELL; x < right / CELL; ++x)
+                    paintCellMark(painter, QPoint(px(x * CELL), px(y * CELL)), *code);
+        }
+    }
     update(box);
 }
 

@@ -18,11 +18,17 @@ public:
     void fillBox(int left, int top, int right, int bottom, QRgb colour) override;
     void clear() override;
 
+    // Pattern mode: each coloured cell painted from now on also carries the mark of its code.
+    void setPatterns(bool on) { m_patterns = on; }
+    bool patterns() const { return m_patterns; }
+
     // The key code, then the typed text, as the well receives a key.
     void setKeyHandler(std::function<void(int key, const QString& text)> handler);
 
     // The colour shown at a logical pixel, read from the kept picture.
     QRgb pixelAt(QPoint logical) const;
+    // The kept picture, at device resolution.
+    const QImage& picture() const { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,5 +39,6 @@ private:
     void ensureImage();
 
     QImage m_image;
+    bool m_patterns = false;
     std::function<void(int, const QString&)> m_keyHandler;
 };

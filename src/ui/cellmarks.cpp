@@ -1,0 +1,84 @@
+#include "cellmarks.h"
+
+#include "game/paint.h"
+#include "twips.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace {
+
+constexpr int CellPx = px(CELL);
+constexpr qreal Stroke = 3.0;
+
+// Black reads on every fill but the blue, whose light is too dark for it.
+QColor inkFor(ColorCode code)
+{
+    return code == 9 ? Qt::white : Qt::black;
+}
+
+} // namespace
+
+std::optional<ColorCode> markedCode(QRgb colour)
+{
+    for (const ColorCode code :
+         {ColorCode(8), ColorCode(9), ColorCode(10), ColorCode(11), ColorCode(12), FLASH})
+        if (paletteRgb(code) == (colour | 0xff000000))
+            return code;
+    return std::nullopt;
+}
+
+void paintCellMark(QPainter& painter, QPoint cell, ColorCode code)
+{
+    painter.save();
+    painter.translate(cell);
+    painter.setClipRect(QRect(0, 0, CellPx, CellPx));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = inkFor(code);
+    const QPen line(ink, Stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPointF centre(CellPx / 2.0, CellPx / 2.0);
+    switch (code) {
+    case 8: // a ring
+        painter.setPen(line);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, 8.5, 8.5);
+        break;
+    case 9: // a diagonal cross
+        painter.setPen(QPen(ink, Stroke + 0.5, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(8, 8), QPointF(22, 22));
+        painter.drawLine(QPointF(22, 8), QPointF(8, 22));
+        break;
+    case 10: // a triangle pointing up
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(QPolygonF({QPointF(15, 6), QPointF(24, 23), QPointF(6, 23)}));
+        break;
+    case 11: // three bars across
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        for (const qreal top : {7.5, 13.5, 19.5})
+            painter.drawRect(QRectF(7, top, 16, Stroke));
+        break;
+    case 12: // a diamond
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(
+            QPolygonF({QPointF(15, 6), QPointF(24, 15), QPointF(15, 24), QPointF(6, 15)}));
+        break;
+    case FLASH: // a frame along the cell's edge
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        {
+            QPainterPath frame;
+            frame.addRect(QRectF(2, 2, CellPx - 4, CellPx - 4));
+            frame.addRect(
+                QRectF(2 + Stroke, 2 + Stroke, CellPx - 4 - 2 * Stroke, CellPx - 4 - 2 * Stroke));
+            painter.drawPath(frame); // odd-even fill: the ring between the two squares
+        }
+        break;
+    default:
+        break;
+    }
+    painter.restore();
+}
