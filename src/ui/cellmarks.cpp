@@ -60,11 +60,11 @@ void paintCellMark(QPainter& painter, QPoint cell, ColorCode code)
         for (const qreal top : {7.5, 13.5, 19.5})
             painter.drawRect(QRectF(7, top, 16, Stroke));
         break;
-    case 12: // a diamond
+    case 12: // an upright cross, broader than the diagonal one
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
-        painter.drawPolygon(
-            QPolygonF({QPointF(15, 6), QPointF(24, 15), QPointF(15, 24), QPointF(6, 15)}));
+        painter.drawRect(QRectF(6, 13, 18, 4));
+        painter.drawRect(QRectF(13, 6, 4, 18));
         break;
     case FLASH: // a frame along the cell's edge
         painter.setPen(Qt::NoPen);

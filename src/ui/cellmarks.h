@@ -10,7 +10,8 @@ class QPoint;
 
 // Pattern mode: a mark over each coloured cell, so that the cells can be told apart by shape
 // as well as by colour. Every code a column uses and the flash have a mark of their own
-// (a ring, a cross, a triangle, bars, a diamond; a frame for the flash); empty cells have none.
+// (a ring, a diagonal cross, a triangle, bars, an upright cross; a frame for the flash); empty
+// cells have none.
 
 // The code whose cells carry a mark, for the colour of a filled box; none for white and for
 // colours the game never paints.

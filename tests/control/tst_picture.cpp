@@ -1,4 +1,7 @@
 #include "mlgame.h"
+#ifdef PICTURE_IN_PATTERN_MODE
+#include "ui/replayedwell.h"
+#endif
 
 #include <QElapsedTimer>
 #include <random>
@@ -103,6 +106,13 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         };
     }
 
+#ifdef PICTURE_IN_PATTERN_MODE
+    // The same games on the real well in pattern mode, read back by colour and mark.
+    ReplayedWell replayed;
+    const auto picture = [&] { return replayed.picture(g.surface); };
+#else
+    const auto picture = [&] { return g.picture(); };
+#endif
     int landings = 0;
     int runs = 0;
     int games = 0;
@@ -118,11 +128,11 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         runs += (g.events.count - events) / 2;
         if (g.dialogs.messages.size() > messages) {
             ++games; // the game is over and the well white
-            COMPARE_WELL(g.picture(), emptyWell());
+            COMPARE_WELL(picture(), emptyWell());
             g.ml.keyPress(QStringLiteral("g"));
             QVERIFY(g.timer.isEnabled());
         }
-        COMPARE_WELL(g.picture(), g.expectedPicture());
+        COMPARE_WELL(picture(), g.expectedPicture());
         if (QTest::currentTestFailed())
             return;
     }
@@ -134,5 +144,9 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
     QVERIFY2(clock.elapsed() < 2000, "2000 landings should take well under a second each 1000");
 }
 
+#ifdef PICTURE_IN_PATTERN_MODE
+QTEST_MAIN(TestPicture)
+#else
 QTEST_GUILESS_MAIN(TestPicture)
+#endif
 #include "tst_picture.moc"
