@@ -31,6 +31,7 @@ constexpr QRgb White = 0xffffffff;
 struct Screen {
     std::array<QRgb, 9 * 16> cells{};
     QImage menuBar; // logical pixels
+    QImage well;    // device pixels
     bool valid = false;
 
     QRgb cell(int x, int y) const { return cells[static_cast<std::size_t>((y - 1) * 9 + x - 1)]; }
@@ -158,7 +159,10 @@ inline QList<Ink> menuInk(const QImage& bar)
 // One run of the game: its process, its window, keys sent to it, its well seen.
 class Game {
 public:
-    explicit Game(const QString& binary) : m_binary(binary) {}
+    explicit Game(const QString& binary, QStringList arguments = {})
+        : m_binary(binary), m_arguments(std::move(arguments))
+    {
+    }
     ~Game()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -173,7 +177,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(m_binary, {});
+        m_process.start(m_binary, m_arguments);
         if (!m_process.waitForStarted(StartupMs))
             return false;
         QByteArray ids;
@@ -226,6 +230,8 @@ public:
             }
         s.menuBar = image.copy(0, 0, image.width(), qRound(menuHeight * scale))
                         .scaled(WindowWidth, menuHeight);
+        s.well = image.copy(qRound(WellLeft * scale), qRound(menuHeight * scale),
+                            qRound(9 * CellPx * scale), qRound(16 * CellPx * scale));
         s.valid = true;
         m_last = s;
         return s;
@@ -250,6 +256,7 @@ public:
 
 private:
     QString m_binary;
+    QStringList m_arguments;
     QProcess m_process;
     quint64 m_window = 0;
     Screen m_last;

@@ -12,16 +12,16 @@
 #include <map>
 #include <utility>
 
-inline constexpr int CellPx = 30; // logical pixels
+inline constexpr int CellSide = 30; // logical pixels
 inline constexpr ColorCode shownCodes[] = {8, 9, 10, 11, 12, FLASH, EMPTY};
 
 // One cell of `code` as the well paints it, at a device pixel ratio.
 inline QImage cellPicture(ColorCode code, bool patterns, qreal ratio)
 {
-    QImage image(QSize(CellPx, CellPx) * ratio, QImage::Format_RGB32);
+    QImage image(QSize(CellSide, CellSide) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.fillRect(QRect(0, 0, CellPx, CellPx), QColor::fromRgb(paletteRgb(code)));
+    painter.fillRect(QRect(0, 0, CellSide, CellSide), QColor::fromRgb(paletteRgb(code)));
     if (patterns && code != EMPTY)
         paintCellMark(painter, QPoint(0, 0), code);
     return image;
@@ -31,7 +31,7 @@ inline QImage cellPicture(ColorCode code, bool patterns, qreal ratio)
 inline QImage cellOf(const QImage& well, int x, int y)
 {
     const qreal ratio = well.width() / 270.0;
-    const int side = qRound(CellPx * ratio);
+    const int side = qRound(CellSide * ratio);
     QImage cell =
         well.copy((x - 1) * side, (y - 1) * side, side, side).convertToFormat(QImage::Format_RGB32);
     cell.setDevicePixelRatio(ratio);
