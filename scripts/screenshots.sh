@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots for the documentation, taken from the real program in a virtual X server:
-# the main window during a game, the records window and the About window, written to
-# docs/screenshots/*.png.
+# the main window during a game, the same game in pattern mode, the records window and the
+# About window, written to docs/screenshots/*.png.
 # Usage: scripts/screenshots.sh [BUILD_DIR]
 #   BUILD_DIR: a build with tests (it holds app/zembrit and tests/tools/zembrit_seedrecords);
 #   without it the script builds into build/shots.
@@ -44,25 +44,42 @@ pids+=($!)
 sleep 1
 
 export LANG=C.UTF-8
-"$work/zembrit" >/dev/null 2>&1 &
-pids+=($!)
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zembrit$' | head -1)
-xdotool windowactivate --sync "$main"
-sleep 1
+# The game deals its colours from the second of the minute it starts in: two games started in
+# the same second and played alike show the same well.
+start_game() { # SECOND (or "" for any) [OPTION...]
+  local want=$1 now
+  shift
+  while :; do
+    now=$(date +%S.%N)
+    if [[ ${now:3:1} == 0 && (-z $want || ${now:0:2} == "$want") ]]; then break; fi
+    sleep 0.02
+  done
+  second=${now:0:2}
+  "$work/zembrit" "$@" >/dev/null 2>&1 &
+  pids+=($!)
+  main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$!" --name '^Zembrit$' | head -1)
+  xdotool windowactivate --sync "$main"
+  sleep 1
+}
 
 # A game: columns moved to both sides and dropped, then paused, so the picture holds still.
-xdotool key g
-sleep 1.2
-for moves in "Left Left Left" "Right Right Right" "Left" "Right Right" "Up"; do
-  # shellcheck disable=SC2086
-  xdotool key $moves
-  xdotool key space
-  sleep 1.3
-done
-sleep 2.5
-xdotool key f
-sleep 0.5
+play_and_pause() {
+  xdotool key g
+  sleep 1.2
+  for moves in "Left Left Left" "Right Right Right" "Left" "Right Right" "Up"; do
+    # shellcheck disable=SC2086
+    xdotool key $moves
+    xdotool key space
+    sleep 1.3
+  done
+  sleep 2.5
+  xdotool key f
+  sleep 0.5
+}
+
+start_game ""
+play_and_pause
 mkdir -p "$out"
 import -frame -window "$main" "$out/main-window.png"
 
@@ -88,6 +105,12 @@ import -frame -window "$about" "$out/about-window.png"
 xdotool mousemove --window "$about" 136 320 click 1
 sleep 0.5
 xdotool windowactivate --sync "$main"
+xdotool key d
+
+# The same game in pattern mode.
+start_game "$second" --patterns
+play_and_pause
+import -frame -window "$main" "$out/main-window-patterns.png"
 xdotool key d
 
 echo "Screenshots in $out:"
