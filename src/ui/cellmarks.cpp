@@ -57,7 +57,7 @@ void paintCellMark(QPainter& painter, QPoint cell, ColorCode code)
     case 11: // three bars across
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
-        for (const qreal top : {7.5, 13.5, 19.5})
+        for (const qreal top : {8, 14, 20}) // on whole pixels, sharp at 1x too
             painter.drawRect(QRectF(7, top, 16, Stroke));
         break;
     case 12: // an upright cross, broader than the diagonal one
