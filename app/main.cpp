@@ -1,14 +1,17 @@
 #include "control/ml.h"
+#include "platform/appid.h"
 #include "platform/commandline.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/random.h"
+#include "records/recordsfolder.h"
 #include "records/saverecord.h"
 #include "ui/frmmain.h"
 #include "ui/wellview.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -24,7 +27,12 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
+    // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
+    QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    const QString folder =
+        recordsFolder(QCoreApplication::applicationDirPath(),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     QtShell shell;
     QtDialogs dialogs;

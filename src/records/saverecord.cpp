@@ -4,6 +4,7 @@
 #include "platform/textnumber.h"
 #include "recordline.h"
 #include "recordsfile.h"
+#include "recordsfolder.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -191,6 +192,9 @@ SaveResult SaveRecord(const QString& folder, const QString& scoreText, Dialogs& 
     if (answer.isEmpty())
         return SaveResult::Done;
 
+    // A player's data folder may not be there before the first record; when it cannot be
+    // made, the file cannot be created and the message says so.
+    makeRecordsFolder(folder);
     switch (storeLocked(path, scoreText, recordLine(answer, scoreText))) {
     case Stored::Yes:
     case Stored::NoLongerARecord:

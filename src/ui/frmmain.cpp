@@ -3,6 +3,7 @@
 #include "control/ml.h"
 #include "frmabout.h"
 #include "frmrec.h"
+#include "platform/appid.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qtsystem.h"
 #include "records/showrecords.h"
@@ -49,7 +50,8 @@ frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget*
       m_programEnd([] { endProgramNow(); })
 {
     setWindowTitle(QStringLiteral("Zembrit"));
-    setWindowIcon(columnIcon());
+    // The installed theme icon when there is one, so that title bar, dock and menu agree.
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(applicationId), columnIcon()));
 
     const struct {
         MenuItem item;

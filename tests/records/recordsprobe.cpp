@@ -3,11 +3,14 @@
 //
 //   recordsprobe [--file-size-limit BYTES] [--ignore-file-size-signal] save FOLDER SCORE ANSWER...
 //   recordsprobe list FOLDER
+//   recordsprobe where PROGRAM_FOLDER DATA_FOLDER
 //
 // Prints one line per event: "prompt: ", "message: ", "result: Done|CannotWrite" for save;
-// "state: Absent|Unreadable|Listed" and "line: " for list.
+// "state: Absent|Unreadable|Listed" and "line: " for list;
+// "folder: " for where.
 
 #include "fakes.h"
+#include "records/recordsfolder.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 
@@ -26,8 +29,8 @@ void print(const QString& kind, const QString& text)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: recordsprobe [options] save FOLDER SCORE ANSWER... | list FOLDER\n");
+    std::fprintf(stderr, "usage: recordsprobe [options] save FOLDER SCORE ANSWER... | list FOLDER"
+                         " | where PROGRAM_FOLDER DATA_FOLDER\n");
     return 2;
 }
 
@@ -69,6 +72,10 @@ int main(int argc, char* argv[])
                                                                             : "Listed");
         for (const QString& line : listing.lines)
             print("line", line);
+        return 0;
+    }
+    if (arguments.size() == 3 && arguments[0] == u"where") {
+        print("folder", recordsFolder(arguments[1], arguments[2]));
         return 0;
     }
     return usage();
