@@ -163,6 +163,11 @@ public:
         : m_binary(binary), m_arguments(std::move(arguments))
     {
     }
+    // Started through `launcher` (e.g. setpriv, to run as another user) in `environment`.
+    Game(const QString& binary, const QStringList& launcher, const QProcessEnvironment& environment)
+        : m_binary(binary), m_launcher(launcher), m_environment(environment)
+    {
+    }
     ~Game()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -173,11 +178,15 @@ public:
 
     bool start()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = m_environment;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(m_binary, m_arguments);
+        if (m_launcher.isEmpty())
+            m_process.start(m_binary, m_arguments);
+        else
+            m_process.start(m_launcher.first(),
+                            m_launcher.mid(1) + QStringList{m_binary} + m_arguments);
         if (!m_process.waitForStarted(StartupMs))
             return false;
         QByteArray ids;
@@ -197,6 +206,7 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+    quint64 window() const { return m_window; }
     QProcess& process() { return m_process; }
 
     bool keys(const QStringList& keysyms) { return xdotool(QStringList{"key"} + keysyms); }
@@ -257,6 +267,8 @@ public:
 private:
     QString m_binary;
     QStringList m_arguments;
+    QStringList m_launcher;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QProcess m_process;
     quint64 m_window = 0;
     Screen m_last;

@@ -1,0 +1,258 @@
+// The installed game: installed into a scratch prefix that belongs to root, as a package puts it
+// under /usr, and played to a record by an ordinary user (nobody) with a home of its own. The
+// record must land in that user's data folder and show in the records window, and nothing may
+// be written into the prefix.
+
+#include "gamewindow.h"
+#include "records/recordsfixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace recordsfixture;
+
+namespace {
+
+constexpr int GameMs = 120000; // a game of dropped columns ends in seconds; generous
+
+constexpr QFile::Permissions Open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther;
+constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Every path below `root` with its size and time of change, to see that nothing changed.
+QStringList snapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << u"%1 %2 %3"_qs.arg(QDir(root).relativeFilePath(info.filePath()))
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+// The game's visible windows other than its main window: its message and input boxes, and
+// the records window.
+QList<quint64> otherWindows(Game& game)
+{
+    QByteArray ids;
+    QList<quint64> windows;
+    // xdotool ends with code 1 when nothing matches.
+    run(u"xdotool"_qs,
+        {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
+        &ids);
+    for (const QByteArray& id : ids.split('\n'))
+        if (const quint64 window = id.trimmed().toULongLong(); window && window != game.window())
+            windows << window;
+    return windows;
+}
+
+QString windowName(quint64 window)
+{
+    QByteArray name;
+    xdotool({"getwindowname", QString::number(window)}, &name);
+    return QString::fromUtf8(name).trimmed();
+}
+
+// Waits for a window of the game other than the main window and those in `seen`.
+quint64 waitForNewWindow(Game& game, const QList<quint64>& seen = {}, int timeoutMs = ReactionMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        for (const quint64 window : otherWindows(game))
+            if (!seen.contains(window))
+                return window;
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
+bool waitForOnlyMainWindow(Game& game)
+{
+    return QTest::qWaitFor([&] { return otherWindows(game).isEmpty(); }, ReactionMs);
+}
+
+bool focusAndPress(quint64 window, const QStringList& keys)
+{
+    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
+           xdotool(QStringList{"key"} + keys);
+}
+
+} // namespace
+
+class TestE2eInstalled : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordOfAnInstalledGameGoesToThePlayersDataFolder();
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_home;
+    QString m_prefix;
+    passwd m_player{};
+    QString m_setpriv;
+};
+
+void TestE2eInstalled::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
+    // As any other user the prefix would be the player's own, writable, and prove nothing.
+    if (geteuid() != 0)
+        QSKIP("needs root, to install into a prefix that the player may not write");
+    m_setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+    QVERIFY2(!m_setpriv.isEmpty(), "setpriv is missing");
+    const passwd* nobody = getpwnam("nobody");
+    QVERIFY(nobody);
+    m_player = *nobody;
+
+    QVERIFY(m_root.isValid() && m_home.isValid());
+    QVERIFY(QFile::setPermissions(m_root.path(), Open));
+    m_prefix = m_root.filePath(u"usr"_qs);
+    QByteArray output;
+    QVERIFY(run(QStringLiteral(CMAKE_COMMAND),
+                {"--install", QStringLiteral(BUILD_FOLDER), "--prefix", m_prefix}, &output,
+                StartupMs));
+    QVERIFY(QFileInfo(m_prefix + u"/games/zembrit"_qs).isExecutable());
+
+    // The player's home, and the X server's key that lets the player's programs in.
+    QVERIFY(chown(QFile::encodeName(m_home.path()).constData(), m_player.pw_uid, m_player.pw_gid) ==
+            0);
+    const QString runtime = m_home.filePath(u"runtime"_qs);
+    QVERIFY(QDir().mkdir(runtime, OwnerOnly));
+    QVERIFY(chown(QFile::encodeName(runtime).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
+    const QString authority = qEnvironmentVariable("XAUTHORITY");
+    if (!authority.isEmpty()) {
+        const QString copy = m_home.filePath(u".Xauthority"_qs);
+        QVERIFY(QFile::copy(authority, copy));
+        QVERIFY(chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
+    }
+}
+
+void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
+{
+    const QStringList prefixBefore = snapshot(m_root.path());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(u"XDG_"))
+            env.remove(name);
+    env.insert(u"HOME"_qs, m_home.path());
+    env.insert(u"USER"_qs, QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(u"LOGNAME"_qs, QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(u"XAUTHORITY"_qs, m_home.filePath(u".Xauthority"_qs));
+    env.insert(u"XDG_RUNTIME_DIR"_qs, m_home.filePath(u"runtime"_qs));
+    // Where a package's icons would be, so that the window finds its installed theme icon.
+    env.insert(u"XDG_DATA_DIRS"_qs, m_prefix + u"/share:/usr/share"_qs);
+    const QString id = QString::number(m_player.pw_uid);
+    Game game(m_prefix + u"/games/zembrit"_qs,
+              {m_setpriv, "--reuid=" + id, "--regid=" + QString::number(m_player.pw_gid),
+               "--clear-groups"},
+              env);
+    QVERIFY2(game.start(), "the installed game's window did not come up");
+
+    // The window shows the installed icon, which unlike the drawn one comes in 64 px too.
+    QByteArray icon;
+    QVERIFY(run(u"xprop"_qs, {"-id", QString::number(game.window()), "_NET_WM_ICON"}, &icon));
+    QVERIFY2(icon.contains("Icon (64 x 64)"), "the window has no icon of the installed theme");
+
+    // No records yet: the records key shows the message instead of the window.
+    QVERIFY(game.keys({"h"}));
+    const quint64 noRecords = waitForNewWindow(game);
+    QVERIFY2(noRecords, "no message about the missing records");
+    QCOMPARE(windowName(noRecords), u"Zembrit"_qs);
+    QVERIFY(focusAndPress(noRecords, {"Return"}));
+    QVERIFY(waitForOnlyMainWindow(game));
+
+    // A game of dropped columns: each one dropped as soon as it is dealt with room below it,
+    // until one has no room and the game is over.
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
+    QVERIFY(game.keys({"g"}));
+    const auto dealtWithRoom = [](const Screen& s) {
+        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    quint64 gameOver = 0;
+    while (!gameOver && clock.elapsed() < GameMs) {
+        if (game.waitFor(dealtWithRoom, 200)) {
+            QVERIFY(game.keys({"space"}));
+            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
+        }
+        const QList<quint64> others = otherWindows(game);
+        gameOver = others.value(0);
+    }
+    QVERIFY2(gameOver, qPrintable(describe(game.last())));
+
+    // "Игра окончена!", then the question for the name.
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+    const quint64 nameBox = waitForNewWindow(game, {gameOver});
+    QVERIFY2(nameBox, "the name was not asked");
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
+    QVERIFY(xdotool({"type", "--delay", "30", "Nobody"}));
+    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(waitForOnlyMainWindow(game));
+
+    // The record is the player's, in the player's data folder, made for the player alone.
+    const QString data = m_home.filePath(u".local/share/zembrit"_qs);
+    const QFileInfo file(recordsPath(data));
+    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    QCOMPARE(file.ownerId(), m_player.pw_uid);
+    QCOMPARE(QFileInfo(data).permissions() & (Open | QFile::WriteGroup | QFile::WriteOther),
+             OwnerOnly);
+    const QString plain = plainText(data);
+    QVERIFY2(QRegularExpression(u"^Nobody == \\d*\\n$"_qs).match(plain).hasMatch(),
+             qPrintable(plain));
+    qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
+
+    // The records window opens (it does only when it finds the file) and lists one line.
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
+    QVERIFY(game.keys({"h"}));
+    const quint64 records = waitForNewWindow(game);
+    QVERIFY2(records, "the records window did not open");
+    QCOMPARE(windowName(records), u"Рекорды"_qs);
+    const auto listInk = [&](QList<int>* rows) {
+        const QImage image =
+            QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(records)).toImage();
+        const double scale = image.width() / 200.0;               // 3000 twips
+        const QRect list = QRect(8 + 3, 8 + 3, 185 - 6, 142 - 6); // inside the list's frame
+        for (int y = list.top(); y <= list.bottom(); ++y)
+            for (int x = list.left(); x <= list.right(); ++x)
+                if (qGray(image.pixel(QPoint(x, y) * scale)) < 100) {
+                    rows->append(y - list.top());
+                    break;
+                }
+    };
+    QList<int> inkRows;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            inkRows.clear();
+            listInk(&inkRows);
+            return !inkRows.isEmpty();
+        },
+        ReactionMs));
+    // One line of text at the top of the list.
+    QVERIFY2(inkRows.first() < 6 && inkRows.last() < 20,
+             qPrintable(u"ink in rows %1 to %2"_qs.arg(inkRows.first()).arg(inkRows.last())));
+
+    game.process().kill();
+    QVERIFY(game.process().waitForFinished(ReactionMs));
+
+    QCOMPARE(snapshot(m_root.path()), prefixBefore);
+}
+
+QTEST_MAIN(TestE2eInstalled)
+#include "tst_e2e_installed.moc"
