@@ -5,6 +5,7 @@
 
 #include "gamewindow.h"
 #include "records/recordsfixture.h"
+#include "xkeys.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -164,10 +165,14 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
               env);
     QVERIFY2(game.start(), "the installed game's window did not come up");
 
-    // The window shows the installed icon, which unlike the drawn one comes in 64 px too.
-    QByteArray icon;
-    QVERIFY(run(u"xprop"_qs, {"-id", QString::number(game.window()), "_NET_WM_ICON"}, &icon));
-    QVERIFY2(icon.contains("Icon (64 x 64)"), "the window has no icon of the installed theme");
+    // The window shows the installed theme icon, which unlike the drawn one (32 px) comes in
+    // the theme's sizes.
+    const std::vector<int> icons = windowIconWidths(game.window());
+    QString widths;
+    for (const int width : icons)
+        widths += QString::number(width) + u' ';
+    qInfo("window icon widths: %s", qPrintable(widths));
+    QVERIFY2(std::find(icons.begin(), icons.end(), 256) != icons.end(), qPrintable(widths));
 
     // No records yet: the records key shows the message instead of the window.
     QVERIFY(game.keys({"h"}));

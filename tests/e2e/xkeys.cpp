@@ -1,6 +1,7 @@
 #include "xkeys.h"
 
 // Xlib's macros clash with Qt's names: kept to this file.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -44,4 +45,29 @@ bool mapCyrillicKeys()
     XFree(map);
     XCloseDisplay(display);
     return mapped;
+}
+
+std::vector<int> windowIconWidths(unsigned long window)
+{
+    std::vector<int> widths;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return widths;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0,
+                           1L << 24, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+        // Each icon: width, height, then width * height pixels; Xlib hands 32-bit items as longs.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 2 <= count; i += 2 + values[i] * values[i + 1])
+            widths.push_back(static_cast<int>(values[i]));
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return widths;
 }
