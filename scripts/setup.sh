@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev librsvg2-bin fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xauth xdotool x11-utils clang libclang-rt-14-dev clang-format desktop-file-utils
+  packages+=(xvfb xauth xdotool clang libclang-rt-14-dev clang-format desktop-file-utils
              appstream)
   shift
 fi
