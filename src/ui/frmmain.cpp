@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -41,6 +42,22 @@ template <class Window> void deleteIfDiscarded(QPointer<Window>& window)
         delete window;
 }
 
+// The icon of the installed game in the hicolor theme, read from its files: asking the icon
+// theme by name takes milliseconds at every start. The drawn icon when the game is not
+// installed.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation,
+            QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(applicationId));
+        if (!file.isEmpty())
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon.isNull() ? columnIcon() : icon;
+}
+
 } // namespace
 
 frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget* parent)
@@ -51,7 +68,7 @@ frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget*
 {
     setWindowTitle(QStringLiteral("Zembrit"));
     // The installed theme icon when there is one, so that title bar, dock and menu agree.
-    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(applicationId), columnIcon()));
+    setWindowIcon(gameIcon());
 
     const struct {
         MenuItem item;
