@@ -2,38 +2,54 @@
 # Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
 # in a real X server, against a plain Qt window of the same shape.
 #
-#   bench/run.sh           10 runs each, 10 s CPU windows, 20 latency samples per game run,
-#                          and one run of each program under callgrind (about 15 min)
-#   bench/run.sh --quick   1 run each, 2 s CPU windows, 5 latency samples, no callgrind
-#                          (about 2 min)
+#   bench/run.sh              10 runs each, 10 s CPU windows, 20 latency samples per game run,
+#                             and one run of each program under callgrind (about 15 min)
+#   bench/run.sh --quick      1 run each, 2 s CPU windows, 5 latency samples, no callgrind
+#                             (about 2 min)
+#   bench/run.sh --smoke DIR  the programs of an existing build folder (the tests' build makes
+#                             them), the game and the baseline started once each, short
+#                             windows; fails when a figure is missing (about 12 s). The test
+#                             command runs this to keep the benchmark working.
 #
 # Wall-clock start-up figures on a shared 2-core machine swing with whatever else runs; the
 # CPU time by the first frame and, steadier still, the instruction counts from callgrind
 # tell start-up costs apart when the wall clock cannot.
 #
 # Timing figures are reported, never judged: the exit status is non-zero only when something
-# is broken (a build, the X server, a window that never shows, keys that have no effect).
+# is broken (a build, the X server, a window that never shows, keys that have no effect, a
+# figure that could not be taken).
 set -euo pipefail
+
+quick=0 smoke=0 build=
+case "${1:-}" in
+--quick) quick=1 ;;
+--smoke)
+  smoke=1
+  build=$(cd "${2:?usage: bench/run.sh --smoke BUILD_DIR}" && pwd)
+  ;;
+"") ;;
+*)
+  echo "usage: bench/run.sh [--quick | --smoke BUILD_DIR]" >&2
+  exit 2
+  ;;
+esac
 cd "$(dirname "$0")/.."
 repo=$PWD
 out=$repo/bench/out
 
-quick=0
-case "${1:-}" in
---quick) quick=1 ;;
-"") ;;
-*)
-  echo "usage: bench/run.sh [--quick]" >&2
-  exit 2
-  ;;
-esac
-if ((quick)); then
+if ((smoke)); then
+  runs=1 window=1.2 samples=3 stateRuns=1
+elif ((quick)); then
   runs=1 window=2 samples=5 stateRuns=1
 else
   runs=10 window=10 samples=20 stateRuns=3
 fi
 settleMs=1500 # after exec, before memory and idle CPU are read
-settle=1.5
+keySettle=0.5 # after a key, before a state's window
+timingArgs=() # all runs that QtTest's benchmark wants
+((smoke)) && settleMs=500 keySettle=0.3 timingArgs=(-iterations 1)
+settle=$(awk -v ms=$settleMs 'BEGIN { print ms / 1000 }')
+windowMs=$(awk -v s="$window" 'BEGIN { print int(s * 1000) }')
 
 fail() {
   echo "bench: $*" >&2
@@ -45,31 +61,33 @@ fail() {
   exit 1
 }
 
-# --- what it needs ------------------------------------------------------------------------
-extra=(libx11-dev libxtst-dev)
-((quick)) || extra+=(valgrind)
-scripts/setup.sh --tests "${extra[@]}"
-
 # --- builds -------------------------------------------------------------------------------
-work=$out/run # figures and logs of the last run
-rm -rf "$work"
-mkdir -p "$work"
-quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
-echo "Building the game (Release), the baseline window and the probe ..."
-quietly cmake -S . -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-quietly cmake --build "$out/build" --parallel 2
-quietly cmake -S bench/baseline -B "$out/baseline" -DCMAKE_BUILD_TYPE=Release
-quietly cmake --build "$out/baseline" --parallel 2
-quietly cmake -S bench/probe -B "$out/probe" -DCMAKE_BUILD_TYPE=Release
-quietly cmake --build "$out/probe" --parallel 2
+if ((smoke)); then
+  work=$build/bench-smoke
+  rm -rf "$work"
+  mkdir -p "$work"
+else
+  extra=()
+  ((quick)) || extra+=(valgrind)
+  scripts/setup.sh --tests "${extra[@]}"
+  work=$out/run # figures and logs of the last run
+  rm -rf "$work"
+  mkdir -p "$work"
+  build=$out/build
+  quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
+  echo "Building the game (Release), the baseline window and the probe ..."
+  quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZEMBRIT_BENCH=ON
+  quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe --parallel 2
+fi
 
 wrapper=() # what the programs run under, nothing but for callgrind
 declare -A exe=(
-  [game]=$out/build/app/zembrit
-  [baseline]=$out/baseline/baseline
-  [fonts]=$out/baseline/baseline_fonts
+  [game]=$build/app/zembrit
+  [baseline]=$build/bench/baseline/baseline
+  [fonts]=$build/bench/baseline/baseline_fonts
 )
-probe=$out/probe/zprobe
+probe=$build/bench/probe/zprobe
+for f in "${exe[@]}" "$probe"; do [[ -x $f ]] || fail "missing program $f"; done
 
 # --- the X server -------------------------------------------------------------------------
 xvfbPid=
@@ -167,7 +185,7 @@ key() { xdotool key --clearmodifiers "$@"; }
 columnTop() { "$probe" top "$appPid" 5; }
 
 # --- start-up, memory and idle CPU, game and baselines interleaved ------------------------
-oneStart() { # PROGRAM [record]
+oneStart() { # PROGRAM [record [keep]]: keep leaves the program running
   launch "$1"
   sleepUntil "$launchedAt" "$settleMs"
   local hwm c0 e0 w0 c1 e1 w1 cFirst
@@ -175,13 +193,13 @@ oneStart() { # PROGRAM [record]
   hwm=$(awk '/^VmHWM/ { print $2 / 1024 }' "/proc/$appPid/status")
   c0=$(cpuStat "$appPid") e0=$(cpuExact "$appPid") w0=$(wakeups "$appPid")
   if [[ $1 != fonts ]]; then
-    sleepUntil "$launchedAt" $((window * 1000))
+    sleepUntil "$launchedAt" "$windowMs"
     cFirst=$(cpuStat "$appPid")
-    sleepUntil "$launchedAt" $((window * 1000 + settleMs))
+    sleepUntil "$launchedAt" $((windowMs + settleMs))
     alive "$1"
     c1=$(cpuStat "$appPid") e1=$(cpuExact "$appPid") w1=$(wakeups "$appPid")
   fi
-  stop
+  [[ ${3:-} == keep ]] || stop
   [[ ${2:-} == record ]] || return 0
   record "$1.frame" "$frame_ms"
   record "$1.map" "$map_ms"
@@ -198,13 +216,20 @@ oneStart() { # PROGRAM [record]
 }
 
 echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Warm-up ..."
-for p in game baseline fonts; do oneStart "$p"; done
-echo "Start-up runs ($runs each, alternating; CPU window ${window} s) ..."
-for ((i = 1; i <= runs; i++)); do
-  if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
-  for p in "${order[@]}"; do oneStart "$p" record; done
-done
+if ((smoke)); then
+  # No warm-up and no font look-up; the game started here goes on into its states below.
+  echo "Start-up, once each (CPU window ${window} s) ..."
+  oneStart baseline record
+  oneStart game record keep
+else
+  echo "Warm-up ..."
+  for p in game baseline fonts; do oneStart "$p"; done
+  echo "Start-up runs ($runs each, alternating; CPU window ${window} s) ..."
+  for ((i = 1; i <= runs; i++)); do
+    if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
+    for p in "${order[@]}"; do oneStart "$p" record; done
+  done
+fi
 
 # --- the game's states: idle, timer on at interval 0, paused, running; key latency ---------
 # CPU over a window into STATE.cpu (stat ms), STATE.cpuExact and STATE.wake; the column's top
@@ -224,7 +249,7 @@ measureState() {
 
 echo "Game states ($stateRuns run(s), CPU window ${window} s) and key-to-pixel ($samples samples) ..."
 for ((i = 1; i <= stateRuns; i++)); do
-  launch game
+  [[ -n $appPid ]] || launch game
   wid=$(xdotool search --sync --onlyvisible --pid "$appPid" | head -n1)
   [[ -n $wid ]] || fail "no window of the game found by xdotool"
   xdotool windowfocus --sync "$wid"
@@ -234,7 +259,7 @@ for ((i = 1; i <= stateRuns; i++)); do
   [[ $topAfter == 0 ]] || fail "the well is not empty at start"
 
   key f # the timer on, at interval 0
-  sleep 0.5
+  sleep "$keySettle"
   measureState interval0
   [[ $topAfter == 0 ]] || fail "something moved with the timer at interval 0"
   key f
@@ -243,7 +268,7 @@ for ((i = 1; i <= stateRuns; i++)); do
   # window does the same). This order puts that moment into the running window, where it
   # counts against the game, and leaves the windows that must be silent clear of it.
   key g # running
-  sleep 0.5
+  sleep "$keySettle"
   measureState running
   ticks=$((topAfter - topBefore))
   [[ $topBefore != 0 ]] || fail "the start key showed no column (keys do not reach the game)"
@@ -253,7 +278,7 @@ for ((i = 1; i <= stateRuns; i++)); do
     'BEGIN { print c / t }')"
 
   key f # paused in a game
-  sleep 0.5
+  sleep "$keySettle"
   measureState paused
   [[ $topAfter == "$topBefore" ]] || fail "the column moved while paused"
 
@@ -264,6 +289,18 @@ for ((i = 1; i <= stateRuns; i++)); do
   awk '$1 == "sample" { print $4 }' "$work/keylat.out" >>"$work/keylat"
   stop
 done
+
+# --- work that grows with the records file and with play, timed in the process -------------
+echo "In-process timings ..."
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_timings" "${timingArgs[@]}" -o "$work/timings.csv,csv" >"$work/timings.log" 2>&1 ||
+  fail "the in-process timings failed: $(tail -n 20 "$work/timings.log")"
+# "function","row","WalltimeMilliseconds",ms per iteration,total,iterations
+while IFS=, read -r function row _ value _; do
+  function=${function//\"/} row=${row//\"/}
+  name=$function${row:+.$row}
+  record "timing.$name" "$value"
+done <"$work/timings.csv"
+timings=(recordsList.ascending recordsList.interleaved recordsList.random recordsWindow landings)
 
 # --- instructions to the first frame, under callgrind (full runs only) ---------------------
 # Instructions run until two seconds after the first painted frame; the programs are idle by
@@ -284,7 +321,7 @@ profileOne() {
   record "$1.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$1")"
   record "$1.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$1")"
 }
-if ((!quick)); then
+if ((!quick && !smoke)); then
   echo "Instruction counts under callgrind ..."
   for p in game baseline fonts; do profileOne "$p"; done
 fi
@@ -309,15 +346,17 @@ row "CPU in the first ${window} s from exec (ms)" cpuFirst
 row "CPU over ${window} s idle after ${settle} s (ms, stat)" cpuIdle
 row "CPU over ${window} s idle after ${settle} s (ms, exact)" cpuIdleExact
 row "Context switches over ${window} s idle" wakeIdle
-echo
-echo "Font look-up (plain window whose labels ask for the game's fonts):"
-delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
-printf '  first painted frame %s ms (%s ms against the baseline)\n' "$(ms fonts.frame)" \
-  "$(delta fonts.frame baseline.frame)"
-printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.frameCpu)" \
-  "$(delta fonts.frameCpu baseline.frameCpu)"
-printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.rss)" "$(delta fonts.rss baseline.rss)"
-if ((!quick)); then
+if ((!smoke)); then
+  echo
+  echo "Font look-up (plain window whose labels ask for the game's fonts):"
+  delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
+  printf '  first painted frame %s ms (%s ms against the baseline)\n' "$(ms fonts.frame)" \
+    "$(delta fonts.frame baseline.frame)"
+  printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.frameCpu)" \
+    "$(delta fonts.frameCpu baseline.frameCpu)"
+  printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.rss)" "$(delta fonts.rss baseline.rss)"
+fi
+if ((!quick && !smoke)); then
   echo
   echo "Instructions (millions) to two seconds after the first painted frame, under callgrind:"
   echo
@@ -353,6 +392,13 @@ printf 'Running: %s ms CPU per tick (exact)\n' "$(ms running.perTick)"
 printf 'Key-to-pixel, arrow key by XTEST until the moved column is on screen: %s ms (%d samples)\n' \
   "$(ms keylat)" "$(wc -l <"$work/keylat")"
 echo
+echo "In the process, ms per run (QtTest benchmarks, bench/timings/):"
+printf '  records list of 20000 lines, ascending %s, ties interleaved %s, random %s\n' \
+  "$(median timing.recordsList.ascending)" "$(median timing.recordsList.interleaved)" \
+  "$(median timing.recordsList.random)"
+printf '  records window up with 20000 lines %s\n' "$(median timing.recordsWindow)"
+printf '  2000 landings of a game painted step by step %s\n' "$(median timing.landings)"
+echo
 echo "Targets (medians): frame <= 1.05 x baseline, RSS <= baseline + 3 MB, CPU 0 ms idle,"
 echo "0 ms at interval 0, 0 ms paused, <= 5 ms per tick, key-to-pixel <= 16 ms:"
 check() { if awk "BEGIN { exit !($2) }"; then echo "  met     $1"; else echo "  MISSED  $1"; fi; }
@@ -367,3 +413,20 @@ check "CPU at interval 0 $(median interval0.cpu) ms" "$(median interval0.cpu) ==
 check "CPU paused $(median paused.cpu) ms" "$(median paused.cpu) == 0"
 check "CPU per tick $(median running.perTick) ms" "$(median running.perTick) <= 5"
 check "key-to-pixel $(median keylat) ms" "$(median keylat) <= 16"
+
+# --- every figure there ---------------------------------------------------------------------
+# A figure that could not be taken is a broken benchmark, whatever its value would have been.
+missing=()
+figures=(keylat running.perTick running.ticks)
+for t in "${timings[@]}"; do figures+=("timing.$t"); done
+for p in game baseline; do
+  for m in frame map frameCpu rss cpuFirst cpuIdle cpuIdleExact wakeIdle; do figures+=("$p.$m"); done
+done
+((smoke)) || for m in frame map frameCpu rss; do figures+=("fonts.$m"); done
+for state in idle interval0 running paused; do
+  for m in cpu cpuExact wake; do figures+=("$state.$m"); done
+done
+for f in "${figures[@]}"; do
+  [[ -s $work/$f ]] && ! grep -qvE '^-?[0-9]+(\.[0-9]+)?$' "$work/$f" || missing+=("$f")
+done
+((${#missing[@]} == 0)) || fail "figures missing or not numbers: ${missing[*]}"

@@ -1,10 +1,8 @@
 #include "mlgame.h"
+#include "player.h"
 #ifdef PICTURE_IN_PATTERN_MODE
 #include "ui/replayedwell.h"
 #endif
-
-#include <QElapsedTimer>
-#include <random>
 
 // Painting is incremental: nothing ever redraws the well from the board. Whatever the player
 // does, and whenever, the picture must still be the board plus the falling column.
@@ -14,69 +12,6 @@ private slots:
     void pictureFollowsTheBoardThroughRandomGames_data();
     void pictureFollowsTheBoardThroughRandomGames();
 };
-
-namespace {
-
-enum class Action { Tick, Toward, Up, Down, Drop, PauseKey, StartKey, MenuStart, MenuPause };
-
-// A player who picks a place for each column, steers it there and drops it, with now and then
-// a command that pauses or restarts.
-struct Player {
-    std::mt19937 rng;
-    int target = 5;
-    const cline* column = nullptr;
-
-    Action pick(const MlGame& g, bool commands)
-    {
-        if (g.ml.CurColumn() != column) {
-            column = g.ml.CurColumn();
-            target = 1 + int(rng() % 9);
-        }
-        const double c = commands ? 1.0 : 0.0;
-        std::discrete_distribution<int> weights({10, 20, 4, 4, 6, 1.5 * c, 1.5 * c, 0.3 * c, c});
-        return static_cast<Action>(weights(rng));
-    }
-
-    void perform(MlGame& g, Action action)
-    {
-        const cline* col = g.ml.CurColumn();
-        switch (action) {
-        case Action::Tick:
-            g.timer.fire();
-            break;
-        case Action::Toward:
-            if (col && col->X() != target)
-                g.ml.keyDown(col->X() < target ? Qt::Key_Right : Qt::Key_Left);
-            break;
-        case Action::Up:
-            g.ml.keyDown(Qt::Key_Up);
-            break;
-        case Action::Down:
-            g.ml.keyDown(Qt::Key_Down);
-            break;
-        case Action::Drop:
-            if (!col || col->X() == target || rng() % 4 == 0)
-                g.ml.keyDown(Qt::Key_Space);
-            break;
-        case Action::PauseKey:
-            g.ml.keyPress(QStringLiteral("f"));
-            break;
-        case Action::StartKey:
-            g.ml.keyPress(QStringLiteral("g"));
-            break;
-        case Action::MenuStart: // a disabled item cannot be chosen
-            if (g.window.isMenuEnabled(MenuItem::Start))
-                g.ml.menuClicked(MenuItem::Start);
-            break;
-        case Action::MenuPause:
-            if (g.window.isMenuEnabled(MenuItem::Pause))
-                g.ml.menuClicked(MenuItem::Pause);
-            break;
-        }
-    }
-};
-
-} // namespace
 
 void TestPicture::pictureFollowsTheBoardThroughRandomGames_data()
 {
@@ -116,8 +51,6 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
     int landings = 0;
     int runs = 0;
     int games = 0;
-    QElapsedTimer clock;
-    clock.start();
     g.ml.keyPress(QStringLiteral("g"));
     while (landings < 2000) {
         const bool wasLanded = g.well.Landed;
@@ -136,12 +69,11 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         if (QTest::currentTestFailed())
             return;
     }
-    qInfo("%d landings, %d runs, %d games, %d commands during clearing, in %lld ms", landings, runs,
-          games, commandsDuringClearing, clock.elapsed());
+    qInfo("%d landings, %d runs, %d games, %d commands during clearing", landings, runs, games,
+          commandsDuringClearing);
     QVERIFY(runs > 40); // the property was tested on real clearings
     QVERIFY(!mashing || commandsDuringClearing > 20);
     QVERIFY(games > 5);
-    QVERIFY2(clock.elapsed() < 2000, "2000 landings should take well under a second each 1000");
 }
 
 #ifdef PICTURE_IN_PATTERN_MODE

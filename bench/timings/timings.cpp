@@ -1,0 +1,105 @@
+// Times of the work that grows with the records file and with play, inside the process: the
+// list of 20000 record lines in three orders, the records window showing them, and 2000
+// landings of a game painted step by step. bench/run.sh runs this; the figures are reported,
+// never judged (the tests check the same work for its results).
+
+#include "player.h"
+#include "records/showrecords.h"
+#include "recordsfixture.h"
+#include "ui/frmrec.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class Timings : public QObject {
+    Q_OBJECT
+private slots:
+    void recordsList_data();
+    void recordsList();
+    void recordsWindow();
+    void landings();
+};
+
+void Timings::recordsList_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("ascending") << "ascending";
+    QTest::newRow("interleaved") << "interleaved";
+    QTest::newRow("random") << "random";
+}
+
+void Timings::recordsList()
+{
+    QFETCH(QString, shape);
+    constexpr int Lines = 20000;
+    QRandomGenerator random(7);
+    QString plain;
+    for (int i = 0; i < Lines; ++i) {
+        const int score = shape == u"ascending"     ? i
+                          : shape == u"interleaved" ? (i % 2 ? 20 : 10)
+                                                    : int(random.bounded(65536)) - 32768;
+        plain += QStringLiteral("Игрок == %1\n").arg(score);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(recordsfixture::writePlainText(dir.path(), plain));
+    RecordsListing listing;
+    QBENCHMARK
+    {
+        listing = ShowRecords(dir.path());
+    }
+    QCOMPARE(listing.lines.size(), Lines);
+}
+
+void Timings::recordsWindow()
+{
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << QStringLiteral("%1 %2").arg(QStringLiteral("Игрок"), 15).arg(20000 - i, 6);
+    const RecordsListing listing{RecordsListing::State::Listed, lines};
+    QWidget owner;
+    ScriptedDialogs dialogs;
+    int shown = 0;
+    QBENCHMARK
+    {
+        // Timed from the call until the window is up and showing its list.
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                shown = window->findChild<QListWidget*>(QStringLiteral("List1"))->count();
+                window->close();
+            }
+        });
+        frmRec::present(&owner, listing, dialogs);
+    }
+    QCOMPARE(shown, 20000);
+}
+
+void Timings::landings()
+{
+    int landings = 0;
+    QBENCHMARK
+    {
+        SeededRandom colours;
+        colours.seed(3);
+        MlGame g(&colours);
+        Player player{std::mt19937(3)};
+        landings = 0;
+        g.ml.keyPress(QStringLiteral("g"));
+        while (landings < 2000) {
+            const bool wasLanded = g.well.Landed;
+            const auto messages = g.dialogs.messages.size();
+            player.perform(g, player.pick(g, true));
+            landings += !wasLanded && g.well.Landed;
+            if (g.dialogs.messages.size() > messages)
+                g.ml.keyPress(QStringLiteral("g"));
+        }
+    }
+    QCOMPARE(landings, 2000);
+}
+
+QTEST_MAIN(Timings)
+#include "timings.moc"
