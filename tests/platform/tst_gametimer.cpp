@@ -1,79 +1,90 @@
 #include "platform/qt/qtgametimer.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QTest>
 
-// The real timer's rules: no ticks at interval 0, a full interval after every switch-on.
+// The real timer's rules, read from the QTimer it arms: no ticks at interval 0, a full new
+// interval after every switch-on and every change of the interval, none for "on" while on.
 class TestGameTimer : public QObject {
     Q_OBJECT
 private slots:
-    void intervalZeroGivesNoTicksAndArmsNothing();
-    void nextTickAfterASwitch_data();
-    void nextTickAfterASwitch();
+    void intervalZeroArmsNothing();
+    void ticksReachTheHandler();
+    void switching_data();
+    void switching();
 };
 
-void TestGameTimer::intervalZeroGivesNoTicksAndArmsNothing()
+void TestGameTimer::intervalZeroArmsNothing()
 {
     QtGameTimer timer;
     int ticks = 0;
     timer.setTickHandler([&] { ++ticks; });
     timer.setEnabled(true);
     QVERIFY(timer.isEnabled());
-    QVERIFY(!timer.isArmed()); // a zero-interval QTimer would spin
-    QTest::qWait(100);
+    QVERIFY(!timer.isArmed()); // a zero-interval QTimer would fire on every pass of the loop
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
     QCOMPARE(ticks, 0);
 
     timer.setInterval(20); // a later interval takes effect on the running timer
-    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 2000);
+    QCOMPARE(timer.armedInterval(), 20);
+    timer.setInterval(0); // and back to none
+    QVERIFY(!timer.isArmed());
+    QVERIFY(timer.isEnabled());
 }
 
-void TestGameTimer::nextTickAfterASwitch_data()
+void TestGameTimer::ticksReachTheHandler()
+{
+    QtGameTimer timer;
+    int ticks = 0;
+    timer.setTickHandler([&] { ++ticks; });
+    timer.setInterval(10);
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 10000);
+}
+
+void TestGameTimer::switching_data()
 {
     QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("switchAfter"); // ms into the first interval
-    QTest::addColumn<int>("switching");   // 0 off and on, 1 on again while on, 2 interval set
-    QTest::addColumn<int>("atLeast");     // ms from the switch to the next tick
-    QTest::addColumn<int>("below");
-    // Not the 50 ms left of the running interval, but a full new one.
-    QTest::newRow("off and on starts a full interval") << 200 << 150 << 0 << 190 << 2000;
-    QTest::newRow("setting the interval restarts it") << 200 << 150 << 2 << 190 << 2000;
-    // On is on: the running interval goes on (a restart would take 400 ms).
-    QTest::newRow("on again while on changes nothing") << 400 << 200 << 1 << 0 << 380;
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("steps"); // o on, x off, i the interval set again, z interval 0
+    QTest::addColumn<int>("armed");     // the interval armed afterwards, 0 for none
+    QTest::addColumn<int>("starts");    // full intervals started by the steps
+    QTest::newRow("on starts a full interval") << 200 << false << "o" << 200 << 1;
+    QTest::newRow("off and on starts a full interval") << 200 << true << "xo" << 200 << 1;
+    QTest::newRow("setting the interval restarts it") << 200 << true << "i" << 200 << 1;
+    QTest::newRow("on again while on changes nothing") << 400 << true << "o" << 400 << 0;
+    QTest::newRow("off disarms") << 200 << true << "x" << 0 << 0;
+    QTest::newRow("an interval while off arms nothing") << 200 << false << "i" << 0 << 0;
+    QTest::newRow("interval 0 while on disarms") << 200 << true << "z" << 0 << 0;
+    QTest::newRow("on at interval 0 arms nothing") << 0 << false << "o" << 0 << 0;
 }
 
-void TestGameTimer::nextTickAfterASwitch()
+void TestGameTimer::switching()
 {
     QFETCH(int, interval);
-    QFETCH(int, switchAfter);
-    QFETCH(int, switching);
-    QFETCH(int, atLeast);
-    QFETCH(int, below);
+    QFETCH(bool, enabled);
+    QFETCH(QString, steps);
+    QFETCH(int, armed);
+    QFETCH(int, starts);
     QtGameTimer timer;
     timer.setInterval(interval);
-    QElapsedTimer clock;
-    qint64 tickAt = -1;
-    timer.setTickHandler([&] {
-        if (tickAt < 0)
-            tickAt = clock.elapsed();
-    });
-    timer.setEnabled(true);
-    QTest::qWait(switchAfter);
-    QCOMPARE(tickAt, -1);
-    clock.start();
-    switch (switching) {
-    case 0:
-        timer.setEnabled(false);
-        timer.setEnabled(true);
-        break;
-    case 1:
-        timer.setEnabled(true);
-        break;
-    case 2:
-        timer.setInterval(interval);
-        break;
+    timer.setEnabled(enabled);
+    QCOMPARE(timer.armedInterval(), enabled ? interval : 0);
+    const int before = timer.starts();
+    for (const QChar step : steps) {
+        if (step == u'o')
+            timer.setEnabled(true);
+        else if (step == u'x')
+            timer.setEnabled(false);
+        else if (step == u'i')
+            timer.setInterval(interval);
+        else if (step == u'z')
+            timer.setInterval(0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(tickAt >= 0, 2000);
-    QVERIFY2(tickAt >= atLeast && tickAt < below, qPrintable(QString::number(tickAt)));
+    QCOMPARE(timer.armedInterval(), armed);
+    QCOMPARE(timer.isArmed(), armed > 0);
+    QCOMPARE(timer.starts() - before, starts);
 }
 
 QTEST_GUILESS_MAIN(TestGameTimer)

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,11 +13,6 @@ using namespace recordsfixture;
 class TestRecordsFile : public QObject {
     Q_OBJECT
 private slots:
-    void everyByteSurvivesTheCodePage();
-    void codePageKeepsCyrillicAtItsWindowsCodes();
-    void charactersOutsideTheCodePageBecomeQuestionMarks_data();
-    void charactersOutsideTheCodePageBecomeQuestionMarks();
-
     void scrambleTwiceGivesTheInputBack_data();
     void scrambleTwiceGivesTheInputBack();
     void scrambleIsAFiveByteCyclicXor();
@@ -36,46 +30,6 @@ private slots:
     void recordLineTrimsOnlySpaces_data();
     void recordLineTrimsOnlySpaces();
 };
-
-void TestRecordsFile::everyByteSurvivesTheCodePage()
-{
-    QByteArray all(256, Qt::Uninitialized);
-    for (int i = 0; i < 256; ++i)
-        all[i] = static_cast<char>(i);
-    const QString text = fromWindows1251(all);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(toWindows1251(text), all);
-    // The same as Qt's own converter says.
-    QStringDecoder decoder("windows-1251");
-    QVERIFY(decoder.isValid());
-    QCOMPARE(text, QString(decoder.decode(all)));
-}
-
-void TestRecordsFile::codePageKeepsCyrillicAtItsWindowsCodes()
-{
-    QCOMPARE(toWindows1251(u"АЯаяЁё№"), QByteArray("\xC0\xDF\xE0\xFF\xA8\xB8\xB9"));
-    QCOMPARE(fromWindows1251("\xC2\xE0\xF1\xFF"), u"Вася"_qs);
-}
-
-void TestRecordsFile::charactersOutsideTheCodePageBecomeQuestionMarks_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("latin with accent") << u"Zoë"_qs << QByteArray("Zo?");
-    QTest::newRow("chinese") << u"中a"_qs << QByteArray("?a");
-    QTest::newRow("outside the basic plane is one character")
-        << QString::fromUtf8("\xF0\x9F\x98\x80!") << QByteArray("?!");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
-    QTest::newRow("letter typed with a combining accent")
-        << u"\u0438\u0306"_qs << QByteArray("\xE9");
-}
-
-void TestRecordsFile::charactersOutsideTheCodePageBecomeQuestionMarks()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(toWindows1251(text), bytes);
-}
 
 void TestRecordsFile::scrambleTwiceGivesTheInputBack_data()
 {

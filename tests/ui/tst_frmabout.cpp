@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
@@ -529,54 +528,20 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Файл не найден!")});
     }
 
-    void desktopShellRefusesWhatIsNoWebOrMailAddress_data()
-    {
-        QTest::addColumn<QString>("document");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("empty") << "" << 2;
-        QTest::newRow("no scheme") << "zembrit.example.org" << 2;
-        QTest::newRow("program path") << "/usr/bin/xterm" << 2;
-        QTest::newRow("web without host") << "https://" << 2;
-        QTest::newRow("mail without address") << "mailto:" << 2;
-        QTest::newRow("space in address") << "https://zembrit.example.org/a b" << 2;
-        QTest::newRow("command after address") << "https://zembrit.example.org;xterm" << 2;
-        QTest::newRow("local file") << "file:///etc/passwd" << 5;
-        QTest::newRow("other protocol") << "ftp://zembrit.example.org" << 5;
-        QTest::newRow("script") << "javascript:alert(1)" << 5;
-        QTest::newRow("inline data") << "data:text/html,x" << 5;
-        QTest::newRow("network share") << "smb://host/share" << 5;
-    }
-    void desktopShellRefusesWhatIsNoWebOrMailAddress()
-    {
-        QFETCH(QString, document);
-        QFETCH(int, answer);
-        QtShell shell;
-        QCOMPARE(shell.open(document), answer);
-        QVERIFY(m_desktop.urls.isEmpty());
-    }
-
-    void desktopShellHandsWebAndMailAddressesOn_data()
+    // The shell's own rules are tested beside it (tests/platform/tst_qtshell.cpp); here, that
+    // the real desktop shell hands the About window's two links on.
+    void authorLinksAreHandedToTheDesktop_data()
     {
         QTest::addColumn<QString>("document");
         QTest::newRow("mail link") << AuthorLinks::mailLink.toString();
         QTest::newRow("web link") << AuthorLinks::webLink.toString();
-        QTest::newRow("plain http") << "http://zembrit.example.org/rules";
-        QTest::newRow("scheme in capitals") << "HTTPS://zembrit.example.org";
     }
-    void desktopShellHandsWebAndMailAddressesOn()
+    void authorLinksAreHandedToTheDesktop()
     {
         QFETCH(QString, document);
         QtShell shell;
         QCOMPARE(shell.open(document), Shell::Answer::Opened);
         QCOMPARE(m_desktop.urls, QList<QUrl>{QUrl(document)});
-    }
-
-    void desktopWithoutAWorkingHandlerIsNoAssociation()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "missing");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method")));
-        QtShell shell;
-        QCOMPARE(shell.open(AuthorLinks::webLink.toString()), Shell::Answer::NoAssociation);
     }
 };
 

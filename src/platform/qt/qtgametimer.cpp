@@ -34,8 +34,10 @@ void QtGameTimer::setTickHandler(std::function<void()> handler)
 
 void QtGameTimer::restart()
 {
-    if (m_interval > 0)
+    if (m_interval > 0) {
         m_timer.start(m_interval); // start() on a running timer begins a fresh interval
-    else
+        ++m_starts;
+    } else {
         m_timer.stop();
+    }
 }

@@ -15,8 +15,11 @@ public:
     bool isEnabled() const override { return m_enabled; }
     void setTickHandler(std::function<void()> handler) override;
 
-    // For tests: whether a QTimer is actually armed.
+    // For tests: whether a QTimer is actually armed, with which interval, and how many times a
+    // full interval has been started (QTimer::start() on a running timer begins a fresh one).
     bool isArmed() const { return m_timer.isActive(); }
+    int armedInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+    int starts() const { return m_starts; }
 
 private:
     void restart();
@@ -24,5 +27,6 @@ private:
     QTimer m_timer;
     int m_interval = 0;
     bool m_enabled = false;
+    int m_starts = 0;
     std::function<void()> m_handler;
 };

@@ -1,0 +1,96 @@
+#include "platform/qt/qtshell.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+// Receives what the desktop's URL handler is handed.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+// The desktop shell: only web and mail addresses reach the desktop, and each refusal has its
+// own answer.
+class TestQtShell : public QObject {
+    Q_OBJECT
+
+private:
+    // Every scheme a test hands over, so that nothing reaches the real desktop.
+    const QStringList m_schemes = {"http", "https",      "mailto", "file",
+                                   "ftp",  "javascript", "data",   "smb"};
+    UrlRecorder m_desktop;
+
+private slots:
+    void init()
+    {
+        m_desktop.urls.clear();
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_desktop, "open");
+    }
+    void cleanup()
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void refusesWhatIsNoWebOrMailAddress_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("empty") << "" << 2;
+        QTest::newRow("no scheme") << "zembrit.example.org" << 2;
+        QTest::newRow("program path") << "/usr/bin/xterm" << 2;
+        QTest::newRow("web without host") << "https://" << 2;
+        QTest::newRow("mail without address") << "mailto:" << 2;
+        QTest::newRow("space in address") << "https://zembrit.example.org/a b" << 2;
+        QTest::newRow("command after address") << "https://zembrit.example.org;xterm" << 2;
+        QTest::newRow("local file") << "file:///etc/passwd" << 5;
+        QTest::newRow("other protocol") << "ftp://zembrit.example.org" << 5;
+        QTest::newRow("script") << "javascript:alert(1)" << 5;
+        QTest::newRow("inline data") << "data:text/html,x" << 5;
+        QTest::newRow("network share") << "smb://host/share" << 5;
+    }
+    void refusesWhatIsNoWebOrMailAddress()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, answer);
+        QtShell shell;
+        QCOMPARE(shell.open(document), answer);
+        QVERIFY(m_desktop.urls.isEmpty());
+    }
+
+    void handsWebAndMailAddressesOn_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("mail") << "mailto:zembrit@example.org";
+        QTest::newRow("web") << "https://zembrit.example.org";
+        QTest::newRow("plain http") << "http://zembrit.example.org/rules";
+        QTest::newRow("scheme in capitals") << "HTTPS://zembrit.example.org";
+    }
+    void handsWebAndMailAddressesOn()
+    {
+        QFETCH(QString, document);
+        QtShell shell;
+        QCOMPARE(shell.open(document), Shell::Answer::Opened);
+        QCOMPARE(m_desktop.urls, QList<QUrl>{QUrl(document)});
+    }
+
+    void desktopWithoutAWorkingHandlerIsNoAssociation()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "missing");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method")));
+        QtShell shell;
+        QCOMPARE(shell.open(QStringLiteral("https://zembrit.example.org")),
+                 Shell::Answer::NoAssociation);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQtShell)
+#include "tst_qtshell.moc"
