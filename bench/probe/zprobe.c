@@ -1,5 +1,6 @@
 /*
- * zprobe: measures a Qt window from outside, on the X server's own pixels.
+ * zprobe: watches the game's window from outside, on the X server's own pixels. The
+ * benchmark measures with it, and the real-window tests see the well through it.
  *
  *   zprobe start TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]
  *       Becomes PROGRAM (same pid, so the caller's $! is the program) and leaves a detached
@@ -12,15 +13,19 @@
  *       Prints the row (1..16) of the highest coloured cell in column X of the well, 0 when
  *       the column is empty.
  *
+ *   zprobe grab WINDOW
+ *       Writes the pixels of the window (an X window id) as shown, as a binary PPM image.
+ *
  *   zprobe keylat PID SAMPLES
  *       Sends Right and Left alternately as XTEST key events to whatever has the focus and
  *       prints, per sample, the milliseconds until the moved column shows on screen
  *       (column 6 of the well gets coloured cells, or loses them again).
  *
  * The window is found by _NET_WM_PID; the well is the 270 x 480 area at (8, height - 526)
- * of the top-level window, whose client area is 285 x 526 below the menu bar.
+ * of the top-level window, whose client area is 285 x 526 below the menu bar (wellgeometry.h).
  */
 #define _GNU_SOURCE
+#include "wellgeometry.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,7 +41,13 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { WellLeft = 8, WellWidth = 270, WellHeight = 480, ClientHeight = 526, Cell = 30 };
+enum {
+    WellLeft = WellLeftPx,
+    WellWidth = WellWidthPx,
+    WellHeight = WellHeightPx,
+    ClientHeight = MainClientHeightPx,
+    Cell = WellCellPx
+};
 
 static double nowMs(void)
 {
@@ -326,7 +337,7 @@ static int top(int argc, char** argv)
     Display* dpy = XOpenDisplay(NULL);
     Window win;
     Geometry g;
-    if (!dpy || column < 1 || column > 9 || !findWindow(dpy, pid, &win, &g)) {
+    if (!dpy || column < 1 || column > WellColumns || !findWindow(dpy, pid, &win, &g)) {
         fprintf(stderr, "zprobe: no window of pid %ld\n", pid);
         return 2;
     }
@@ -341,6 +352,45 @@ static int top(int argc, char** argv)
     printf("%d\n", row);
     XCloseDisplay(dpy);
     return 0;
+}
+
+static int grab(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: zprobe grab WINDOW\n");
+        return 2;
+    }
+    const Window win = (Window)strtoul(argv[2], NULL, 0);
+    XSetErrorHandler(ignoreXErrors);
+    Display* dpy = XOpenDisplay(NULL);
+    XWindowAttributes a;
+    if (!dpy || !XGetWindowAttributes(dpy, win, &a) || a.map_state != IsViewable) {
+        fprintf(stderr, "zprobe: no window 0x%lx on screen\n", (unsigned long)win);
+        return 2;
+    }
+    XImage* img = XGetImage(dpy, win, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!img) {
+        fprintf(stderr, "zprobe: cannot read the pixels of window 0x%lx\n", (unsigned long)win);
+        return 2;
+    }
+    const size_t size = (size_t)img->width * img->height * 3;
+    unsigned char* rgb = malloc(size);
+    if (!rgb)
+        return 2;
+    unsigned char* p = rgb;
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) {
+            const unsigned long pixel = XGetPixel(img, x, y);
+            *p++ = (pixel & img->red_mask) >> __builtin_ctzl(img->red_mask);
+            *p++ = (pixel & img->green_mask) >> __builtin_ctzl(img->green_mask);
+            *p++ = (pixel & img->blue_mask) >> __builtin_ctzl(img->blue_mask);
+        }
+    printf("P6\n%d %d\n255\n", img->width, img->height);
+    const int ok = fwrite(rgb, 1, size, stdout) == size && fflush(stdout) == 0;
+    free(rgb);
+    XDestroyImage(img);
+    XCloseDisplay(dpy);
+    return ok ? 0 : 2;
 }
 
 static int keylat(int argc, char** argv)
@@ -409,8 +459,10 @@ int main(int argc, char** argv)
         return start(argc, argv);
     if (argc > 1 && strcmp(argv[1], "top") == 0)
         return top(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "grab") == 0)
+        return grab(argc, argv);
     if (argc > 1 && strcmp(argv[1], "keylat") == 0)
         return keylat(argc, argv);
-    fprintf(stderr, "usage: zprobe start|top|keylat ...\n");
+    fprintf(stderr, "usage: zprobe start|top|grab|keylat ...\n");
     return 2;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 // The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched through screenshots of its well.
+// xdotool) and watched through the X server's pixels of its window, read by the benchmark's
+// probe (bench/probe/zprobe.c) outside the test.
+
+#include "wellgeometry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -21,20 +21,23 @@
 constexpr int StartupMs = 20000;
 constexpr int ReactionMs = 8000;
 
-constexpr int WindowWidth = 285;  // logical pixels
-constexpr int ClientHeight = 526; // below the menu bar
-constexpr int WellLeft = 8;
-constexpr int CellPx = 30;
+constexpr int WindowWidth = MainClientWidthPx; // logical pixels
+constexpr int ClientHeight = MainClientHeightPx;
+constexpr int WellLeft = WellLeftPx;
+constexpr int CellPx = WellCellPx;
 constexpr QRgb White = 0xffffffff;
 
 // The well as seen on screen: the colour at the centre of each cell, and the menu bar.
 struct Screen {
-    std::array<QRgb, 9 * 16> cells{};
+    std::array<QRgb, WellColumns * WellRows> cells{};
     QImage menuBar; // logical pixels
     QImage well;    // device pixels
     bool valid = false;
 
-    QRgb cell(int x, int y) const { return cells[static_cast<std::size_t>((y - 1) * 9 + x - 1)]; }
+    QRgb cell(int x, int y) const
+    {
+        return cells[static_cast<std::size_t>((y - 1) * WellColumns + x - 1)];
+    }
     bool isWhite(int x, int y) const { return cell(x, y) == White; }
     int nonWhiteCount() const
     {
@@ -56,8 +59,8 @@ inline std::optional<SeenColumn> loneColumn(const Screen& s)
 {
     if (!s.valid || s.nonWhiteCount() != 4)
         return std::nullopt;
-    for (int x = 1; x <= 9; ++x)
-        for (int y = 1; y <= 13; ++y)
+    for (int x = 1; x <= WellColumns; ++x)
+        for (int y = 1; y <= WellRows - 3; ++y)
             if (!s.isWhite(x, y) && !s.isWhite(x, y + 1) && !s.isWhite(x, y + 2) &&
                 !s.isWhite(x, y + 3))
                 return SeenColumn{
@@ -76,9 +79,9 @@ inline QString describe(const Screen& s)
     if (!s.valid)
         return QStringLiteral("(no screenshot)");
     QString text;
-    for (int y = 1; y <= 16; ++y) {
+    for (int y = 1; y <= WellRows; ++y) {
         text += QStringLiteral("\n  ");
-        for (int x = 1; x <= 9; ++x)
+        for (int x = 1; x <= WellColumns; ++x)
             text += s.isWhite(x, y) ? u'.' : u'#';
     }
     return text;
@@ -221,21 +224,18 @@ public:
     Screen look()
     {
         Screen s;
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return s;
-        const QImage image = screen->grabWindow(static_cast<WId>(m_window)).toImage();
+        const QImage image = grab();
         if (image.isNull() || image.width() < WindowWidth)
             return s;
         const double scale = double(image.width()) / WindowWidth;
         const int menuHeight = qRound(image.height() / scale) - ClientHeight;
         if (menuHeight < 0)
             return s;
-        for (int y = 1; y <= 16; ++y)
-            for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= WellRows; ++y)
+            for (int x = 1; x <= WellColumns; ++x) {
                 const QPoint centre(WellLeft + (x - 1) * CellPx + CellPx / 2,
                                     menuHeight + (y - 1) * CellPx + CellPx / 2);
-                s.cells[static_cast<std::size_t>((y - 1) * 9 + x - 1)] =
+                s.cells[static_cast<std::size_t>((y - 1) * WellColumns + x - 1)] =
                     image.pixel(centre * scale) | 0xff000000;
             }
         s.menuBar = image.copy(0, 0, image.width(), qRound(menuHeight * scale))
@@ -265,6 +265,17 @@ public:
     const Screen& last() const { return m_last; }
 
 private:
+    // The window's pixels as the X server shows them, in device pixels; null while it has none.
+    QImage grab() const
+    {
+        QProcess probe;
+        probe.start(QStringLiteral(ZEMBRIT_PROBE), {"grab", QString::number(m_window)});
+        if (!probe.waitForFinished(ReactionMs) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            return {};
+        return QImage::fromData(probe.readAllStandardOutput(), "PPM");
+    }
+
     QString m_binary;
     QStringList m_arguments;
     QStringList m_launcher;

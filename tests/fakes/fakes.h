@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/scorebox.h"
 #include "platform/surface.h"
+#include "wellgeometry.h"
 
 #include <QList>
 
@@ -20,7 +21,7 @@
 #include <vector>
 
 // Records every painting operation and keeps the picture it makes, one colour per cell
-// (every box the game paints covers whole cells of 450 twips).
+// (every box the game paints covers whole cells).
 class RecordingSurface final : public Surface {
 public:
     struct Op {
@@ -34,24 +35,27 @@ public:
     void fillBox(int left, int top, int right, int bottom, Rgb colour) override
     {
         ops.push_back({left, top, right, bottom, colour});
-        for (int y = top / 450; y < bottom / 450; ++y)
-            for (int x = left / 450; x < right / 450; ++x)
-                m_cells[static_cast<std::size_t>(y * 9 + x)] = colour;
+        for (int y = top / WellCellTwips; y < bottom / WellCellTwips; ++y)
+            for (int x = left / WellCellTwips; x < right / WellCellTwips; ++x)
+                m_cells[static_cast<std::size_t>(y * WellColumns + x)] = colour;
     }
     void clear() override
     {
-        ops.push_back({0, 0, 4050, 7200, Rgb{0xffffffff}});
+        ops.push_back({0, 0, WellWidthTwips, WellHeightTwips, Rgb{0xffffffff}});
         ++clears;
         m_cells.fill(Rgb{0xffffffff});
     }
     // x 1..9, y 1..16
-    Rgb cell(int x, int y) const { return m_cells[static_cast<std::size_t>((y - 1) * 9 + x - 1)]; }
+    Rgb cell(int x, int y) const
+    {
+        return m_cells[static_cast<std::size_t>((y - 1) * WellColumns + x - 1)];
+    }
 
     std::vector<Op> ops;
     int clears = 0;
 
 private:
-    std::array<Rgb, 144> m_cells;
+    std::array<Rgb, WellColumns * WellRows> m_cells;
 };
 
 // A timer that ticks only when the test says so, and only as the real one would.

@@ -1,7 +1,12 @@
 #include "fakes.h"
+#include "game/board.h"
 #include "game/paint.h"
 
 #include <QTest>
+
+// The fakes and the real-window tests see the well through wellgeometry.h: the same well.
+static_assert(WellColumns == Board::Width && WellRows == Board::Height);
+static_assert(WellCellTwips == CELL);
 
 class TestCells : public QObject {
     Q_OBJECT
