@@ -2,10 +2,11 @@
 # Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
 # in a real X server, against a plain Qt window of the same shape.
 #
-#   bench/run.sh              10 runs each, 10 s CPU windows, 20 latency samples per game run,
-#                             and one run of each program under callgrind (about 15 min)
-#   bench/run.sh --quick      1 run each, 2 s CPU windows, 5 latency samples, no callgrind
-#                             (about 2 min)
+#   bench/run.sh              10 starts each to the first frame (repeated by hyperfine), 3 runs
+#                             each with 10 s CPU windows, 20 latency samples per game run,
+#                             and one run of each program under callgrind (about 6 min)
+#   bench/run.sh --quick      3 starts each, 1 run with 2 s CPU windows, 5 latency samples,
+#                             no callgrind (about 1 min)
 #   bench/run.sh --smoke DIR  the programs of an existing build folder (the tests' build makes
 #                             them), the game and the baseline started once each, short
 #                             windows; fails when a figure is missing (about 12 s). The test
@@ -37,12 +38,14 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 out=$repo/bench/out
 
+# runs: starts of each program for the first-frame figures (hyperfine repeats them);
+# idleRuns: starts of each for memory and idle CPU; stateRuns: games for the states.
 if ((smoke)); then
-  runs=1 window=1.2 samples=3 stateRuns=1
+  runs=1 idleRuns=1 window=1.2 samples=3 stateRuns=1
 elif ((quick)); then
-  runs=1 window=2 samples=5 stateRuns=1
+  runs=3 idleRuns=1 window=2 samples=5 stateRuns=1
 else
-  runs=10 window=10 samples=20 stateRuns=3
+  runs=10 idleRuns=3 window=10 samples=20 stateRuns=3
 fi
 settleMs=1500 # after exec, before memory and idle CPU are read
 keySettle=0.5 # after a key, before a state's window
@@ -67,7 +70,7 @@ if ((smoke)); then
   rm -rf "$work"
   mkdir -p "$work"
 else
-  extra=()
+  extra=(hyperfine)
   ((quick)) || extra+=(valgrind)
   scripts/setup.sh --tests "${extra[@]}"
   work=$out/run # figures and logs of the last run
@@ -76,8 +79,10 @@ else
   build=$out/build
   quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
   echo "Building the game (Release), the baseline window and the probe ..."
-  quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZEMBRIT_BENCH=ON
-  quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe --parallel 2
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "${launcher[@]}"
+  quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe bench_timings --parallel 2
 fi
 
 wrapper=() # what the programs run under, nothing but for callgrind
@@ -201,9 +206,11 @@ oneStart() { # PROGRAM [record [keep]]: keep leaves the program running
   fi
   [[ ${3:-} == keep ]] || stop
   [[ ${2:-} == record ]] || return 0
-  record "$1.frame" "$frame_ms"
-  record "$1.map" "$map_ms"
-  record "$1.frameCpu" "$frameCpu_ms"
+  if ((smoke)); then # else hyperfine's starts give these
+    record "$1.frame" "$frame_ms"
+    record "$1.map" "$map_ms"
+    record "$1.frameCpu" "$frameCpu_ms"
+  fi
   record "$1.rss" "$hwm"
   if [[ $1 != fonts ]]; then
     record "$1.cpuFirst" "$cFirst"
@@ -222,10 +229,27 @@ if ((smoke)); then
   oneStart baseline record
   oneStart game record keep
 else
-  echo "Warm-up ..."
-  for p in game baseline fonts; do oneStart "$p"; done
-  echo "Start-up runs ($runs each, alternating; CPU window ${window} s) ..."
-  for ((i = 1; i <= runs; i++)); do
+  # hyperfine repeats the starts and keeps their statistics; each start adds the probe's
+  # figures (from exec: window mapped, first white well, CPU by then) to PROGRAM.starts.
+  echo "First painted frame: $runs starts each, after 2 warm-up starts, by hyperfine ..."
+  commands=()
+  for p in game baseline fonts; do
+    rm -f "$work/$p.starts"
+    commands+=(-n "$p" "$probe frame 20000 $work/$p.starts -- ${exe[$p]}")
+  done
+  hyperfine -N --style basic --warmup 2 --runs "$runs" --export-json "$work/hyperfine.json" \
+    "${commands[@]}" >"$work/hyperfine.txt" 2>&1 ||
+    fail "hyperfine: $(tail -n 20 "$work/hyperfine.txt"; cat "$work"/*.starts 2>/dev/null | grep error)"
+  for p in game baseline fonts; do
+    tail -n "$runs" "$work/$p.starts" | while read -r line; do
+      [[ $line == pid=* ]] || fail "$p: ${line#error=}"
+      record "$p.map" "$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+      record "$p.frame" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+      record "$p.frameCpu" "$(sed -n 's/.*frame_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+    done
+  done
+  echo "Memory and idle CPU ($idleRuns run(s) each, alternating; CPU window ${window} s) ..."
+  for ((i = 1; i <= idleRuns; i++)); do
     if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
     for p in "${order[@]}"; do oneStart "$p" record; done
   done
@@ -331,7 +355,8 @@ ms() { summary "$1"; }
 echo
 echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "Zembrit vs. plain Qt window: median [min..max] of $runs run(s) each"
+echo "Zembrit vs. plain Qt window: median [min..max] of $runs start(s) each for the first three"
+echo "rows, of $idleRuns run(s) each for the rest"
 echo
 printf '| %-44s | %-22s | %-22s | %-7s |\n' "Measure" "Zembrit" "Qt baseline" "ratio"
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "$(printf -- '-%.0s' {1..24})" \
@@ -347,6 +372,9 @@ row "CPU over ${window} s idle after ${settle} s (ms, stat)" cpuIdle
 row "CPU over ${window} s idle after ${settle} s (ms, exact)" cpuIdleExact
 row "Context switches over ${window} s idle" wakeIdle
 if ((!smoke)); then
+  echo
+  echo "Start to first white well and exit, as hyperfine sees it (zprobe frame):"
+  grep -v '^ *$' "$work/hyperfine.txt" | sed 's/^/  /'
   echo
   echo "Font look-up (plain window whose labels ask for the game's fonts):"
   delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }

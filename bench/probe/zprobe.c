@@ -9,6 +9,11 @@
  *       Both times count from the moment just before execve; C is the CPU time the program
  *       had used by then, which other load on the machine does not inflate.
  *
+ *   zprobe frame TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]
+ *       One start for a tool that repeats it (hyperfine): runs PROGRAM as a child, adds the
+ *       line of figures as `start` writes it to RESULT_FILE once the well is white, and ends
+ *       the program. Fails when the well does not show.
+ *
  *   zprobe top PID X
  *       Prints the row (1..16) of the highest coloured cell in column X of the well, 0 when
  *       the column is empty.
@@ -34,6 +39,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -68,6 +74,19 @@ static int ignoreXErrors(Display* d, XErrorEvent* e)
     (void)d;
     (void)e;
     return 0; // windows come and go while we look at them
+}
+
+// The X server now and then refuses a connection while it is busy with others coming and
+// going: ask again for a while before giving up.
+static Display* openDisplay(void)
+{
+    for (int i = 0; i < 40; ++i) {
+        Display* dpy = XOpenDisplay(NULL);
+        if (dpy)
+            return dpy;
+        sleepUs(50000);
+    }
+    return NULL;
 }
 
 static long windowPid(Display* dpy, Window w)
@@ -180,9 +199,11 @@ static double cpuMs(long pid)
     return ns / 1e6;
 }
 
+static const char* resultMode = "w"; // "a" when each run adds a line
+
 static void writeResult(const char* file, const char* text)
 {
-    FILE* f = fopen(file, "w");
+    FILE* f = fopen(file, resultMode);
     if (!f)
         return;
     fputs(text, f);
@@ -194,7 +215,7 @@ static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* res
 {
     char text[256];
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = XOpenDisplay(NULL);
+    Display* dpy = openDisplay();
     if (!dpy) {
         writeResult(resultFile, "error=cannot open display\n");
         return 1;
@@ -305,6 +326,44 @@ static int start(int argc, char** argv)
     return 127;
 }
 
+// One start for a repeating tool (hyperfine): the program as a child, watched until its first
+// white well, then ended; the figures are added as a line to RESULT_FILE.
+static int frame(int argc, char** argv)
+{
+    if (argc < 6 || strcmp(argv[4], "--") != 0) {
+        fprintf(stderr, "usage: zprobe frame TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    const int timeoutMs = atoi(argv[2]);
+    int go[2], ready[2];
+    if (pipe2(go, O_CLOEXEC) || pipe2(ready, O_CLOEXEC))
+        return 2;
+    const pid_t child = fork();
+    if (child < 0)
+        return 2;
+    if (child == 0) {
+        // Starts once the watcher is listening, and tells it when.
+        char c;
+        if (read(ready[0], &c, 1) != 1)
+            _exit(2);
+        const double t0 = nowMs();
+        if (write(go[1], &t0, sizeof t0) != sizeof t0)
+            _exit(2);
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        execvp(argv[5], argv + 5);
+        fprintf(stderr, "zprobe: cannot run %s: %s\n", argv[5], strerror(errno));
+        _exit(127);
+    }
+    close(go[1]);
+    close(ready[0]);
+    resultMode = "a";
+    const int result = watch(child, go[0], ready[1], timeoutMs, argv[3]);
+    kill(child, SIGTERM);
+    waitpid(child, NULL, 0);
+    return result;
+}
+
 static int compareDoubles(const void* a, const void* b)
 {
     const double x = *(const double*)a, y = *(const double*)b;
@@ -334,7 +393,7 @@ static int top(int argc, char** argv)
     const long pid = atol(argv[2]);
     const int column = atoi(argv[3]);
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = XOpenDisplay(NULL);
+    Display* dpy = openDisplay();
     Window win;
     Geometry g;
     if (!dpy || column < 1 || column > WellColumns || !findWindow(dpy, pid, &win, &g)) {
@@ -362,7 +421,7 @@ static int grab(int argc, char** argv)
     }
     const Window win = (Window)strtoul(argv[2], NULL, 0);
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = XOpenDisplay(NULL);
+    Display* dpy = openDisplay();
     XWindowAttributes a;
     if (!dpy || !XGetWindowAttributes(dpy, win, &a) || a.map_state != IsViewable) {
         fprintf(stderr, "zprobe: no window 0x%lx on screen\n", (unsigned long)win);
@@ -402,7 +461,7 @@ static int keylat(int argc, char** argv)
     const long pid = atol(argv[2]);
     const int samples = atoi(argv[3]);
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = XOpenDisplay(NULL);
+    Display* dpy = openDisplay();
     int ev, er, major, minor;
     if (!dpy || !XTestQueryExtension(dpy, &ev, &er, &major, &minor)) {
         fprintf(stderr, "zprobe: no display or no XTEST\n");
@@ -459,10 +518,12 @@ int main(int argc, char** argv)
         return start(argc, argv);
     if (argc > 1 && strcmp(argv[1], "top") == 0)
         return top(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "frame") == 0)
+        return frame(argc, argv);
     if (argc > 1 && strcmp(argv[1], "grab") == 0)
         return grab(argc, argv);
     if (argc > 1 && strcmp(argv[1], "keylat") == 0)
         return keylat(argc, argv);
-    fprintf(stderr, "usage: zprobe start|top|grab|keylat ...\n");
+    fprintf(stderr, "usage: zprobe start|frame|top|grab|keylat ...\n");
     return 2;
 }
