@@ -3,10 +3,10 @@
 // landings of a game painted step by step. bench/run.sh runs this; the figures are reported,
 // never judged (the tests check the same work for its results).
 
+#include "mainwindowfixture.h"
 #include "player.h"
 #include "records/showrecords.h"
 #include "recordsfixture.h"
-#include "ui/frmrec.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -61,8 +61,7 @@ void Timings::recordsWindow()
     for (int i = 0; i < 20000; ++i)
         lines << QStringLiteral("%1 %2").arg(QStringLiteral("Игрок"), 15).arg(20000 - i, 6);
     const RecordsListing listing{RecordsListing::State::Listed, lines};
-    QWidget owner;
-    ScriptedDialogs dialogs;
+    MainWindowFixture f;
     int shown = 0;
     QBENCHMARK
     {
@@ -73,7 +72,7 @@ void Timings::recordsWindow()
                 window->close();
             }
         });
-        frmRec::present(&owner, listing, dialogs);
+        f.window.showRecords(listing);
     }
     QCOMPARE(shown, 20000);
 }
