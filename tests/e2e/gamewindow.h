@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -159,6 +160,18 @@ inline QList<Ink> menuInk(const QImage& bar)
     return groups;
 }
 
+// The pixels of an X window as the X server shows them, in device pixels, read by the probe;
+// null while the window has none.
+inline QImage grabWindow(quint64 window)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(ZEMBRIT_PROBE), {"grab", QString::number(window)});
+    if (!probe.waitForFinished(ReactionMs) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return {};
+    return QImage::fromData(probe.readAllStandardOutput(), "PPM");
+}
+
 // One run of the game: its process, its window, keys sent to it, its well seen.
 class Game {
 public:
@@ -265,16 +278,7 @@ public:
     const Screen& last() const { return m_last; }
 
 private:
-    // The window's pixels as the X server shows them, in device pixels; null while it has none.
-    QImage grab() const
-    {
-        QProcess probe;
-        probe.start(QStringLiteral(ZEMBRIT_PROBE), {"grab", QString::number(m_window)});
-        if (!probe.waitForFinished(ReactionMs) || probe.exitStatus() != QProcess::NormalExit ||
-            probe.exitCode() != 0)
-            return {};
-        return QImage::fromData(probe.readAllStandardOutput(), "PPM");
-    }
+    QImage grab() const { return grabWindow(m_window); }
 
     QString m_binary;
     QStringList m_arguments;

@@ -230,8 +230,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY2(records, "the records window did not open");
     QCOMPARE(windowName(records), u"Рекорды"_qs);
     const auto listInk = [&](QList<int>* rows) {
-        const QImage image =
-            QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(records)).toImage();
+        const QImage image = grabWindow(records);
         const double scale = image.width() / 200.0;               // 3000 twips
         const QRect list = QRect(8 + 3, 8 + 3, 185 - 6, 142 - 6); // inside the list's frame
         for (int y = list.top(); y <= list.bottom(); ++y)
