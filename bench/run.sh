@@ -50,7 +50,7 @@ fi
 settleMs=1500 # after exec, before memory and idle CPU are read
 keySettle=0.5 # after a key, before a state's window
 timingArgs=() # all runs that QtTest's benchmark wants
-((smoke)) && settleMs=500 keySettle=0.3 timingArgs=(-iterations 1)
+((smoke)) && settleMs=500 timingArgs=(-iterations 1)
 settle=$(awk -v ms=$settleMs 'BEGIN { print ms / 1000 }')
 windowMs=$(awk -v s="$window" 'BEGIN { print int(s * 1000) }')
 
@@ -292,6 +292,10 @@ for ((i = 1; i <= stateRuns; i++)); do
   # window does the same). This order puts that moment into the running window, where it
   # counts against the game, and leaves the windows that must be silent clear of it.
   key g # running
+  for _ in $(seq 50); do # the column shows, however slow the machine is now
+    [[ $(columnTop) != 0 ]] && break
+    sleep 0.1
+  done
   sleep "$keySettle"
   measureState running
   ticks=$((topAfter - topBefore))
