@@ -13,47 +13,63 @@ QString versionText()
         .arg(programVersion.revision);
 }
 
+namespace {
+
+// The program's own texts are Russian, its messages included; Qt's parser only reads.
+QString helpText(const QString& program)
+{
+    return QStringLiteral("Запуск: %1 [параметры]\n"
+                          "Zembrit: столбики из четырёх цветных клеток падают в колодец;\n"
+                          "четыре и более клеток одного цвета в ряд исчезают.\n"
+                          "\n"
+                          "Параметры:\n"
+                          "  -h, --help     Показать эту справку и выйти.\n"
+                          "  -v, --version  Показать версию и выйти.\n"
+                          "  --patterns     Отметить каждую цветную клетку своим знаком, чтобы "
+                          "клетки\n"
+                          "                 различались и без цвета.\n")
+        .arg(program);
+}
+
+QString errorText(const QCommandLineParser& parser, bool parsed)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("неизвестный параметр «%1».")
+            .arg(parser.unknownOptionNames().first());
+    if (!parsed) // the only other failure: a value given to an option that takes none
+        return QStringLiteral("параметр не принимает значения: %1.")
+            .arg(parser.errorText().section(u'\'', 1, 1));
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("лишний аргумент «%1».").arg(parser.positionalArguments().first());
+    return QString();
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A falling-column colour-matching game: four or more cells of one colour "
-                       "in a row vanish."));
     // "-patterns" is the option, not six single-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption patterns(
-        QStringLiteral("patterns"),
-        QStringLiteral("Mark every coloured cell with a shape of its own, so that the cells "
-                       "can be told apart without telling their colours apart."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption patterns(QStringLiteral("patterns"));
     parser.addOptions({help, version, patterns});
 
     CommandLine result;
     const QString program =
         arguments.isEmpty() ? QStringLiteral("zembrit") : QFileInfo(arguments.first()).fileName();
-    // The usage line names the program as it was called, with or without an application.
-    const auto helpText = [&] {
-        QString text = parser.helpText();
-        const qsizetype end = text.indexOf(u'\n');
-        return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(end);
-    };
 
     const bool parsed = parser.parse(arguments);
-    QString error = parser.errorText();
-    if (parsed && !parser.positionalArguments().isEmpty())
-        error =
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    const QString error = errorText(parser, parsed);
     if (!error.isEmpty()) {
         result.exitCode = 1;
-        result.errors = program + QStringLiteral(": ") + error + u'\n' + helpText();
+        result.errors = program + QStringLiteral(": ") + error + u'\n' + helpText(program);
         return result;
     }
     if (parser.isSet(help)) {
         result.exitCode = 0;
-        result.output = helpText();
+        result.output = helpText(program);
         return result;
     }
     if (parser.isSet(version)) {

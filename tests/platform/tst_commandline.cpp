@@ -21,7 +21,7 @@ void TestCommandLine::optionsAreRead_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
 
-    const QString help = QStringLiteral("Usage: zembrit [options]");
+    const QString help = QStringLiteral("Запуск: zembrit [параметры]");
     const QString version = QStringLiteral(ZEMBRIT_VERSION_TEXT "\n");
     QTest::newRow("nothing") << QStringList{} << -1 << false << QString() << QString();
     QTest::newRow("--patterns") << QStringList{"--patterns"} << -1 << true << QString()
@@ -34,19 +34,19 @@ void TestCommandLine::optionsAreRead_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << false << version << QString();
     QTest::newRow("unknown long option")
         << QStringList{"--colours"} << 1 << false << QString()
-        << QStringLiteral("zembrit: Unknown option 'colours'.\n") + help;
+        << QStringLiteral("zembrit: неизвестный параметр «colours».\n") + help;
     QTest::newRow("unknown short option")
         << QStringList{"-x"} << 1 << false << QString()
-        << QStringLiteral("zembrit: Unknown option 'x'.\n") + help;
+        << QStringLiteral("zembrit: неизвестный параметр «x».\n") + help;
     QTest::newRow("unknown option beside a known one")
         << QStringList{"--patterns", "--fast"} << 1 << false << QString()
-        << QStringLiteral("zembrit: Unknown option 'fast'.\n") + help;
+        << QStringLiteral("zembrit: неизвестный параметр «fast».\n") + help;
     QTest::newRow("an argument the game does not take")
         << QStringList{"zembrit.rec"} << 1 << false << QString()
-        << QStringLiteral("zembrit: Unexpected argument 'zembrit.rec'.\n") + help;
+        << QStringLiteral("zembrit: лишний аргумент «zembrit.rec».\n") + help;
     QTest::newRow("a value for an option that takes none")
         << QStringList{"--patterns=yes"} << 1 << false << QString()
-        << QStringLiteral("zembrit: Unexpected value after '--patterns'.\n") + help;
+        << QStringLiteral("zembrit: параметр не принимает значения: --patterns.\n") + help;
 }
 
 void TestCommandLine::optionsAreRead()
@@ -67,7 +67,7 @@ void TestCommandLine::optionsAreRead()
     QCOMPARE(line.output.isEmpty(), output.isEmpty());
     QCOMPARE(line.errors.isEmpty(), errors.isEmpty());
     const QString help = line.output + line.errors;
-    if (help.contains(QStringLiteral("Usage:")))
+    if (help.contains(QStringLiteral("Запуск:")))
         for (const char* option : {"--help", "--version", "--patterns"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
 }
@@ -80,10 +80,11 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
     QTest::addColumn<QString>("errors");
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QStringLiteral(ZEMBRIT_VERSION_TEXT "\n") << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: zembrit")
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Запуск: zembrit")
                             << QString();
-    QTest::newRow("unknown option") << QStringList{"--colour-blind"} << 1 << QString()
-                                    << QStringLiteral("zembrit: Unknown option 'colour-blind'.");
+    QTest::newRow("unknown option")
+        << QStringList{"--colour-blind"} << 1 << QString()
+        << QStringLiteral("zembrit: неизвестный параметр «colour-blind».");
 }
 
 // No display at all: were a window tried, Qt would end the program with its own message.
