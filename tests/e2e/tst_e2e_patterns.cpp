@@ -97,7 +97,7 @@ void TestE2ePatterns::everyCellOfAPlayedGameIsReadBack()
     QFETCH(bool, patterns);
     Game game(m_binary, patterns ? QStringList{QStringLiteral("--patterns")} : QStringList{});
     QVERIFY2(game.start(), "the game window did not come up");
-    QCOMPARE(game.last().well.size(), QSize(270, 480) * qApp->devicePixelRatio());
+    QCOMPARE(game.last().well.size(), QSize(WellWidthPx, WellHeightPx) * qApp->devicePixelRatio());
     QVERIFY(game.keys({"g"}));
 
     // The same columns played by the rules alone: what the screen must show.

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 #include "ui/wellview.h"
+#include "wellgeometry.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -31,13 +32,14 @@ void TestFrmMain::windowHasTheWellAndScoreInPlace()
     QCOMPARE(window.windowTitle(), QStringLiteral("Zembrit"));
     QVERIFY(!window.windowIcon().isNull());
     const QWidget* client = window.centralWidget();
-    QCOMPARE(client->size(), QSize(285, 526));
+    QCOMPARE(client->size(), QSize(MainClientWidthPx, MainClientHeightPx));
     QCOMPARE(client->y(), window.menuBar()->height());
-    QCOMPARE(window.size(), QSize(285, 526 + window.menuBar()->height()));
+    QCOMPARE(window.size(),
+             QSize(MainClientWidthPx, MainClientHeightPx + window.menuBar()->height()));
     QCOMPARE(window.minimumSize(), window.maximumSize()); // fixed
     QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    QCOMPARE(window.well()->geometry(), QRect(8, 0, 270, 480));
+    QCOMPARE(window.well()->geometry(), QRect(WellLeftPx, 0, WellWidthPx, WellHeightPx));
     const auto labels = client->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 2);
     const QLabel* caption = labels[0]->text().isEmpty() ? labels[1] : labels[0];
