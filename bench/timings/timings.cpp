@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,24 +34,15 @@ void Timings::recordsList_data()
 void Timings::recordsList()
 {
     QFETCH(QString, shape);
-    constexpr int Lines = 20000;
-    QRandomGenerator random(7);
-    QString plain;
-    for (int i = 0; i < Lines; ++i) {
-        const int score = shape == u"ascending"     ? i
-                          : shape == u"interleaved" ? (i % 2 ? 20 : 10)
-                                                    : int(random.bounded(65536)) - 32768;
-        plain += QStringLiteral("Игрок == %1\n").arg(score);
-    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(recordsfixture::writePlainText(dir.path(), plain));
+    QVERIFY(recordsfixture::writePlainText(dir.path(), recordsfixture::manyRecordLines(shape)));
     RecordsListing listing;
     QBENCHMARK
     {
         listing = ShowRecords(dir.path());
     }
-    QCOMPARE(listing.lines.size(), Lines);
+    QCOMPARE(listing.lines.size(), recordsfixture::ManyLines);
 }
 
 void Timings::recordsWindow()

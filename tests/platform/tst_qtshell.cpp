@@ -1,3 +1,4 @@
+#include "fakedesktop.h"
 #include "platform/qt/qtshell.h"
 
 #include <QDesktopServices>
@@ -6,40 +7,12 @@
 #include <QTest>
 #include <QUrl>
 
-// Receives what the desktop's URL handler is handed.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
-
 // The desktop shell: only web and mail addresses reach the desktop, and each refusal has its
 // own answer.
 class TestQtShell : public QObject {
     Q_OBJECT
 
-private:
-    // Every scheme a test hands over, so that nothing reaches the real desktop.
-    const QStringList m_schemes = {"http", "https",      "mailto", "file",
-                                   "ftp",  "javascript", "data",   "smb"};
-    UrlRecorder m_desktop;
-
 private slots:
-    void init()
-    {
-        m_desktop.urls.clear();
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, &m_desktop, "open");
-    }
-    void cleanup()
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
     void refusesWhatIsNoWebOrMailAddress_data()
     {
         QTest::addColumn<QString>("document");
@@ -61,9 +34,10 @@ private slots:
     {
         QFETCH(QString, document);
         QFETCH(int, answer);
+        FakeDesktop desktop;
         QtShell shell;
         QCOMPARE(shell.open(document), answer);
-        QVERIFY(m_desktop.urls.isEmpty());
+        QVERIFY(desktop.urls.isEmpty());
     }
 
     void handsWebAndMailAddressesOn_data()
@@ -77,14 +51,16 @@ private slots:
     void handsWebAndMailAddressesOn()
     {
         QFETCH(QString, document);
+        FakeDesktop desktop;
         QtShell shell;
         QCOMPARE(shell.open(document), Shell::Answer::Opened);
-        QCOMPARE(m_desktop.urls, QList<QUrl>{QUrl(document)});
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(document)});
     }
 
     void desktopWithoutAWorkingHandlerIsNoAssociation()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "missing");
+        FakeDesktop desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "missing");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method")));
         QtShell shell;
         QCOMPARE(shell.open(QStringLiteral("https://zembrit.example.org")),

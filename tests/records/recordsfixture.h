@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
@@ -35,6 +36,25 @@ inline QString plainText(const QString& folder)
 inline bool writePlainText(const QString& folder, const QString& plain)
 {
     return writeFileBytes(folder, scrambledText(plain));
+}
+
+// How many lines a long records file has.
+constexpr int ManyLines = 20000;
+
+// The plain text of ManyLines record lines in one of three orders of scores: "ascending", as the
+// game writes them; "interleaved", two scores taking turns; "random", over the whole score range,
+// the same draw every time.
+inline QString manyRecordLines(const QString& shape)
+{
+    QRandomGenerator random(7);
+    QString plain;
+    for (int i = 0; i < ManyLines; ++i) {
+        const int score = shape == u"ascending"     ? i
+                          : shape == u"interleaved" ? (i % 2 ? 20 : 10)
+                                                    : int(random.bounded(65536)) - 32768;
+        plain += QStringLiteral("Игрок == %1\n").arg(score);
+    }
+    return plain;
 }
 
 } // namespace recordsfixture

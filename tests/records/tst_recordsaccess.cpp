@@ -2,17 +2,16 @@
 // the record entry runs in a helper process as the user nobody, or as the players of a shared
 // file; as any other user it runs as that user, and the tests of shared files are skipped.
 
+#include "probecopy.h"
 #include "recordsfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <grp.h>
-#include <memory>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -129,47 +128,34 @@ private slots:
 private:
     // As nobody when root, else as the user running the test; or as the given account.
     ProbeRun runProbe(const QStringList& arguments, const std::optional<Account>& as = {});
-    bool canSwitchUsers() const { return !m_setpriv.isEmpty(); }
+    bool canSwitchUsers() const { return !m_probe.setpriv.isEmpty(); }
 
-    std::unique_ptr<QTemporaryDir> m_bin;
-    QString m_probe;
-    QString m_setpriv;
+    ProbeCopy m_probe;
 };
 
 void TestRecordsAccess::initTestCase()
 {
-    if (geteuid() == 0) {
-        m_setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
-        if (m_setpriv.isEmpty())
-            QSKIP("running as root without setpriv: file permissions cannot be tested");
-    }
-    // A copy that the user nobody can reach whatever the build folder's permissions.
-    m_bin = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_bin->isValid());
-    QVERIFY(QFile::setPermissions(m_bin->path(), ReadOnly | Enter | QFile::WriteOwner));
-    m_probe = m_bin->filePath(u"recordsprobe"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(RECORDS_PROBE), m_probe));
-    QVERIFY(QFile::setPermissions(m_probe, ReadOnly | Enter));
+    m_probe.prepare(QStringLiteral(RECORDS_PROBE));
 }
 
 ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::optional<Account>& as)
 {
     QProcess process;
-    if (m_setpriv.isEmpty() || (as && as->uid == 0)) {
-        process.start(m_probe, arguments);
+    if (m_probe.setpriv.isEmpty() || (as && as->uid == 0)) {
+        process.start(m_probe.path, arguments);
     } else if (!as) {
-        process.start(m_setpriv,
-                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", m_probe} +
-                          arguments);
+        process.start(m_probe.setpriv, QStringList{"--reuid=nobody", "--regid=nogroup",
+                                                   "--clear-groups", m_probe.path} +
+                                           arguments);
     } else {
         QStringList groups;
         for (gid_t g : as->groups)
             groups << QString::number(g);
-        process.start(m_setpriv,
+        process.start(m_probe.setpriv,
                       QStringList{u"--reuid=%1"_qs.arg(as->uid), u"--regid=%1"_qs.arg(as->gid),
                                   groups.isEmpty() ? u"--clear-groups"_qs
                                                    : u"--groups="_qs + groups.join(u','),
-                                  m_probe} +
+                                  m_probe.path} +
                           arguments);
     }
     ProbeRun run;

@@ -2,17 +2,15 @@
 // the player's data folder. Root ignores permissions, so as root the choice and the record
 // entry run in a helper process as the user nobody; as any other user they run as that user.
 
+#include "probecopy.h"
 #include "recordsfixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
-#include <unistd.h>
 
 using namespace recordsfixture;
 
@@ -55,36 +53,23 @@ private slots:
 private:
     ProbeOutput runProbe(const QStringList& arguments);
 
-    std::unique_ptr<QTemporaryDir> m_bin;
-    QString m_probe;
-    QString m_setpriv;
+    ProbeCopy m_probe;
 };
 
 void TestRecordsFolder::initTestCase()
 {
-    if (geteuid() == 0) {
-        m_setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
-        if (m_setpriv.isEmpty())
-            QSKIP("running as root without setpriv: file permissions cannot be tested");
-    }
-    // A copy that the user nobody can reach whatever the build folder's permissions.
-    m_bin = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_bin->isValid());
-    QVERIFY(QFile::setPermissions(m_bin->path(), ReadOnly | Enter | QFile::WriteOwner));
-    m_probe = m_bin->filePath(u"recordsprobe"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(RECORDS_PROBE), m_probe));
-    QVERIFY(QFile::setPermissions(m_probe, ReadOnly | Enter));
+    m_probe.prepare(QStringLiteral(RECORDS_PROBE));
 }
 
 ProbeOutput TestRecordsFolder::runProbe(const QStringList& arguments)
 {
     QProcess process;
-    if (m_setpriv.isEmpty())
-        process.start(m_probe, arguments);
+    if (m_probe.setpriv.isEmpty())
+        process.start(m_probe.path, arguments);
     else
-        process.start(m_setpriv,
-                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", m_probe} +
-                          arguments);
+        process.start(m_probe.setpriv, QStringList{"--reuid=nobody", "--regid=nogroup",
+                                                   "--clear-groups", m_probe.path} +
+                                           arguments);
     ProbeOutput output;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {

@@ -162,19 +162,10 @@ void TestShowRecords::manyLinesAreAllListed_data()
 void TestShowRecords::manyLinesAreAllListed()
 {
     QFETCH(QString, shape);
-    constexpr int Lines = 20000;
-    QRandomGenerator random(7);
-    QString plain;
-    for (int i = 0; i < Lines; ++i) {
-        const int score = shape == u"ascending"     ? i
-                          : shape == u"interleaved" ? (i % 2 ? 20 : 10)
-                                                    : int(random.bounded(65536)) - 32768;
-        plain += u"Игрок == %1\n"_qs.arg(score);
-    }
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), plain));
+    QVERIFY(writePlainText(dir.path(), manyRecordLines(shape)));
     const RecordsListing listing = ShowRecords(dir.path());
-    QCOMPARE(listing.lines.size(), Lines);
+    QCOMPARE(listing.lines.size(), ManyLines);
 }
 
 QTEST_GUILESS_MAIN(TestShowRecords)

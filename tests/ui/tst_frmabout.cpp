@@ -1,3 +1,4 @@
+#include "fakedesktop.h"
 #include "fakes.h"
 #include "fakeshell.h"
 #include "mainwindowfixture.h"
@@ -8,7 +9,6 @@
 #include "whenmodal.h"
 #include "windowchecks.h"
 
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -82,38 +82,10 @@ void click(QWidget& window, const QString& target)
 
 } // namespace
 
-// Receives what the desktop's URL handler is handed.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
-
 class FrmAboutTest : public QObject {
     Q_OBJECT
 
-private:
-    // Every scheme a test hands over, so that nothing reaches the real desktop.
-    const QStringList m_schemes = {"http", "https",      "mailto", "file",
-                                   "ftp",  "javascript", "data",   "smb"};
-    UrlRecorder m_desktop;
-
 private slots:
-    void init()
-    {
-        m_desktop.urls.clear();
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, &m_desktop, "open");
-    }
-    void cleanup()
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
     void windowHasCaptionFixedClientAreaAndOnlyACloseBox()
     {
         FakeShell shell;
@@ -539,9 +511,10 @@ private slots:
     void authorLinksAreHandedToTheDesktop()
     {
         QFETCH(QString, document);
+        FakeDesktop desktop;
         QtShell shell;
         QCOMPARE(shell.open(document), Shell::Answer::Opened);
-        QCOMPARE(m_desktop.urls, QList<QUrl>{QUrl(document)});
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(document)});
     }
 };
 
