@@ -3,10 +3,10 @@
 // landings of a game painted step by step. bench/run.sh runs this; the figures are reported,
 // never judged (the tests check the same work for its results).
 
-#include "mainwindowfixture.h"
-#include "player.h"
+#include "control/player.h"
+#include "records/recordsfixture.h"
 #include "records/showrecords.h"
-#include "recordsfixture.h"
+#include "ui/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "ml.h"
+#include "control/ml.h"
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"

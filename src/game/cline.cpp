@@ -1,10 +1,10 @@
-#include "cline.h"
+#include "game/cline.h"
 
-#include "matches.h"
-#include "paint.h"
+#include "game/matches.h"
+#include "game/paint.h"
+#include "game/well.h"
 #include "platform/gametimer.h"
 #include "platform/random.h"
-#include "well.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "matches.h"
+#include "game/matches.h"
 
-#include "paint.h"
+#include "game/paint.h"
+#include "game/well.h"
 #include "platform/eventpump.h"
 #include "platform/pause.h"
 #include "platform/scorebox.h"
 #include "platform/textnumber.h"
-#include "well.h"
 
 #include <algorithm>
 #include <limits>

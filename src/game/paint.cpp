@@ -1,4 +1,4 @@
-#include "paint.h"
+#include "game/paint.h"
 
 #include "platform/surface.h"
 

@@ -1,4 +1,4 @@
-#include "textnumber.h"
+#include "platform/textnumber.h"
 
 #include <QString>
 #include <cmath>

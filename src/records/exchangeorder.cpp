@@ -1,4 +1,4 @@
-#include "exchangeorder.h"
+#include "records/exchangeorder.h"
 
 #include <algorithm>
 #include <bit>

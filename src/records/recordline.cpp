@@ -1,4 +1,4 @@
-#include "recordline.h"
+#include "records/recordline.h"
 
 #include "platform/textnumber.h"
 

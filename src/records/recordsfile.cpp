@@ -1,4 +1,4 @@
-#include "recordsfile.h"
+#include "records/recordsfile.h"
 
 #include "platform/codepage.h"
 

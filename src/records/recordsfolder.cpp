@@ -1,6 +1,6 @@
-#include "recordsfolder.h"
+#include "records/recordsfolder.h"
 
-#include "recordsfile.h"
+#include "records/recordsfile.h"
 
 #include <QDir>
 #include <QFileInfo>

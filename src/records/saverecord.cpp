@@ -1,10 +1,10 @@
-#include "saverecord.h"
+#include "records/saverecord.h"
 
 #include "platform/dialogs.h"
 #include "platform/textnumber.h"
-#include "recordline.h"
-#include "recordsfile.h"
-#include "recordsfolder.h"
+#include "records/recordline.h"
+#include "records/recordsfile.h"
+#include "records/recordsfolder.h"
 
 #include <QFile>
 #include <QLockFile>

@@ -1,8 +1,8 @@
-#include "showrecords.h"
+#include "records/showrecords.h"
 
-#include "exchangeorder.h"
-#include "recordline.h"
-#include "recordsfile.h"
+#include "records/exchangeorder.h"
+#include "records/recordline.h"
+#include "records/recordsfile.h"
 
 #include <QFile>
 #include <vector>

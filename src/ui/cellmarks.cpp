@@ -1,7 +1,7 @@
-#include "cellmarks.h"
+#include "ui/cellmarks.h"
 
 #include "game/paint.h"
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>

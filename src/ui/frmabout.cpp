@@ -1,8 +1,8 @@
-#include "frmabout.h"
+#include "ui/frmabout.h"
 
-#include "authorlinks.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "ui/authorlinks.h"
 #include "uifonts.h"
 
 #include <QFrame>

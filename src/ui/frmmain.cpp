@@ -1,15 +1,15 @@
-#include "frmmain.h"
+#include "ui/frmmain.h"
 
 #include "control/ml.h"
-#include "frmabout.h"
-#include "frmrec.h"
 #include "platform/appid.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qtsystem.h"
 #include "records/showrecords.h"
-#include "twips.h"
+#include "ui/frmabout.h"
+#include "ui/frmrec.h"
+#include "ui/twips.h"
+#include "ui/wellview.h"
 #include "uifonts.h"
-#include "wellview.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "frmrec.h"
+#include "ui/frmrec.h"
 
 #include "uifonts.h"
 

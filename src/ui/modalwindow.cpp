@@ -1,4 +1,4 @@
-#include "modalwindow.h"
+#include "ui/modalwindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

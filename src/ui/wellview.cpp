@@ -1,7 +1,7 @@
-#include "wellview.h"
+#include "ui/wellview.h"
 
-#include "cellmarks.h"
 #include "game/paint.h"
+#include "ui/cellmarks.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "qtgametimer.h"
+#include "platform/qt/qtgametimer.h"
 
 QtGameTimer::QtGameTimer()
 {

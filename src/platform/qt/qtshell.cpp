@@ -1,4 +1,4 @@
-#include "qtshell.h"
+#include "platform/qt/qtshell.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "qtsystem.h"
+#include "platform/qt/qtsystem.h"
 
 #include <QApplication>
 #include <QInputDialog>
