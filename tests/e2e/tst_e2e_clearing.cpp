@@ -13,6 +13,8 @@
 #include <QTime>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Colours = std::array<ColorCode, 4>;
@@ -306,7 +308,7 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
             seen += QStringLiteral(" %1").arg(ink[i].darkest);
             asTheKeyLeftIt = asTheKeyLeftIt && (ink[i].darkest >= 100) == (i == 1);
         }
-        QVERIFY2(asTheKeyLeftIt, qPrintable(u"darkest ink of each item:"_qs + seen));
+        QVERIFY2(asTheKeyLeftIt, qPrintable(u"darkest ink of each item:"_s + seen));
     }
 }
 

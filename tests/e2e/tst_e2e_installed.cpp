@@ -17,6 +17,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -36,7 +37,7 @@ QStringList snapshot(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        entries << u"%1 %2 %3"_qs.arg(QDir(root).relativeFilePath(info.filePath()))
+        entries << u"%1 %2 %3"_s.arg(QDir(root).relativeFilePath(info.filePath()))
                        .arg(info.size())
                        .arg(info.lastModified().toMSecsSinceEpoch());
     }
@@ -51,7 +52,7 @@ QList<quint64> otherWindows(Game& game)
     QByteArray ids;
     QList<quint64> windows;
     // xdotool ends with code 1 when nothing matches.
-    run(u"xdotool"_qs,
+    run(u"xdotool"_s,
         {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
         &ids);
     for (const QByteArray& id : ids.split('\n'))
@@ -114,7 +115,7 @@ void TestE2eInstalled::initTestCase()
     // As any other user the prefix would be the player's own, writable, and prove nothing.
     if (geteuid() != 0)
         QSKIP("needs root, to install into a prefix that the player may not write");
-    m_setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+    m_setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
     QVERIFY2(!m_setpriv.isEmpty(), "setpriv is missing");
     const passwd* nobody = getpwnam("nobody");
     QVERIFY(nobody);
@@ -122,22 +123,22 @@ void TestE2eInstalled::initTestCase()
 
     QVERIFY(m_root.isValid() && m_home.isValid());
     QVERIFY(QFile::setPermissions(m_root.path(), Open));
-    m_prefix = m_root.filePath(u"usr"_qs);
+    m_prefix = m_root.filePath(u"usr"_s);
     QByteArray output;
     QVERIFY(run(QStringLiteral(CMAKE_COMMAND),
                 {"--install", QStringLiteral(BUILD_FOLDER), "--prefix", m_prefix}, &output,
                 StartupMs));
-    QVERIFY(QFileInfo(m_prefix + u"/games/zembrit"_qs).isExecutable());
+    QVERIFY(QFileInfo(m_prefix + u"/games/zembrit"_s).isExecutable());
 
     // The player's home, and the X server's key that lets the player's programs in.
     QVERIFY(chown(QFile::encodeName(m_home.path()).constData(), m_player.pw_uid, m_player.pw_gid) ==
             0);
-    const QString runtime = m_home.filePath(u"runtime"_qs);
+    const QString runtime = m_home.filePath(u"runtime"_s);
     QVERIFY(QDir().mkdir(runtime, OwnerOnly));
     QVERIFY(chown(QFile::encodeName(runtime).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
     const QString authority = qEnvironmentVariable("XAUTHORITY");
     if (!authority.isEmpty()) {
-        const QString copy = m_home.filePath(u".Xauthority"_qs);
+        const QString copy = m_home.filePath(u".Xauthority"_s);
         QVERIFY(QFile::copy(authority, copy));
         QVERIFY(chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
     }
@@ -151,15 +152,15 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     for (const QString& name : env.keys())
         if (name.startsWith(u"XDG_"))
             env.remove(name);
-    env.insert(u"HOME"_qs, m_home.path());
-    env.insert(u"USER"_qs, QString::fromLocal8Bit(m_player.pw_name));
-    env.insert(u"LOGNAME"_qs, QString::fromLocal8Bit(m_player.pw_name));
-    env.insert(u"XAUTHORITY"_qs, m_home.filePath(u".Xauthority"_qs));
-    env.insert(u"XDG_RUNTIME_DIR"_qs, m_home.filePath(u"runtime"_qs));
+    env.insert(u"HOME"_s, m_home.path());
+    env.insert(u"USER"_s, QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(u"LOGNAME"_s, QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(u"XAUTHORITY"_s, m_home.filePath(u".Xauthority"_s));
+    env.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
     // Where a package's icons would be, so that the window finds its installed theme icon.
-    env.insert(u"XDG_DATA_DIRS"_qs, m_prefix + u"/share:/usr/share"_qs);
+    env.insert(u"XDG_DATA_DIRS"_s, m_prefix + u"/share:/usr/share"_s);
     const QString id = QString::number(m_player.pw_uid);
-    Game game(m_prefix + u"/games/zembrit"_qs,
+    Game game(m_prefix + u"/games/zembrit"_s,
               {m_setpriv, "--reuid=" + id, "--regid=" + QString::number(m_player.pw_gid),
                "--clear-groups"},
               env);
@@ -178,7 +179,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(game.keys({"h"}));
     const quint64 noRecords = waitForNewWindow(game);
     QVERIFY2(noRecords, "no message about the missing records");
-    QCOMPARE(windowName(noRecords), u"Zembrit"_qs);
+    QCOMPARE(windowName(noRecords), u"Zembrit"_s);
     QVERIFY(focusAndPress(noRecords, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
 
@@ -212,14 +213,14 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(waitForOnlyMainWindow(game));
 
     // The record is the player's, in the player's data folder, made for the player alone.
-    const QString data = m_home.filePath(u".local/share/zembrit"_qs);
+    const QString data = m_home.filePath(u".local/share/zembrit"_s);
     const QFileInfo file(recordsPath(data));
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QCOMPARE(file.ownerId(), m_player.pw_uid);
     QCOMPARE(QFileInfo(data).permissions() & (Open | QFile::WriteGroup | QFile::WriteOther),
              OwnerOnly);
     const QString plain = plainText(data);
-    QVERIFY2(QRegularExpression(u"^Nobody == \\d*\\n$"_qs).match(plain).hasMatch(),
+    QVERIFY2(QRegularExpression(u"^Nobody == \\d*\\n$"_s).match(plain).hasMatch(),
              qPrintable(plain));
     qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 
@@ -228,7 +229,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(game.keys({"h"}));
     const quint64 records = waitForNewWindow(game);
     QVERIFY2(records, "the records window did not open");
-    QCOMPARE(windowName(records), u"Рекорды"_qs);
+    QCOMPARE(windowName(records), u"Рекорды"_s);
     const auto listInk = [&](QList<int>* rows) {
         const QImage image = grabWindow(records);
         const double scale = image.width() / 200.0;               // 3000 twips
@@ -250,7 +251,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
         ReactionMs));
     // One line of text at the top of the list.
     QVERIFY2(inkRows.first() < 6 && inkRows.last() < 20,
-             qPrintable(u"ink in rows %1 to %2"_qs.arg(inkRows.first()).arg(inkRows.last())));
+             qPrintable(u"ink in rows %1 to %2"_s.arg(inkRows.first()).arg(inkRows.last())));
 
     game.process().kill();
     QVERIFY(game.process().waitForFinished(ReactionMs));

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -100,7 +101,7 @@ QString joinedOldLines(int count)
 {
     QString plain;
     for (int i = 1; i <= count; ++i)
-        plain += u"Игрок%1 == %2\n"_qs.arg(i).arg(i * 10);
+        plain += u"Игрок%1 == %2\n"_s.arg(i).arg(i * 10);
     return plain;
 }
 
@@ -151,12 +152,12 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
         QStringList groups;
         for (gid_t g : as->groups)
             groups << QString::number(g);
-        process.start(m_probe.setpriv,
-                      QStringList{u"--reuid=%1"_qs.arg(as->uid), u"--regid=%1"_qs.arg(as->gid),
-                                  groups.isEmpty() ? u"--clear-groups"_qs
-                                                   : u"--groups="_qs + groups.join(u','),
-                                  m_probe.path} +
-                          arguments);
+        process.start(
+            m_probe.setpriv,
+            QStringList{u"--reuid=%1"_s.arg(as->uid), u"--regid=%1"_s.arg(as->gid),
+                        groups.isEmpty() ? u"--clear-groups"_s : u"--groups="_s + groups.join(u','),
+                        m_probe.path} +
+                arguments);
     }
     ProbeRun run;
     if (!process.waitForFinished(30000)) {
@@ -201,13 +202,13 @@ void TestRecordsAccess::fileThatCannotBeWrittenEndsEveryGameOver()
     QFETCH(QString, score);
     GameFolder folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
     const QByteArray before = fileBytes(folder.path());
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), QFile::Permissions(permissions)));
 
     const ProbeRun run = runProbe({"save", folder.path(), score, "Оля"});
     QVERIFY(!run.crashed);
-    QCOMPARE(run.result, u"CannotWrite"_qs);
+    QCOMPARE(run.result, u"CannotWrite"_s);
     QCOMPARE(run.messages, QStringList{CannotWrite});
     QVERIFY2(run.prompts.isEmpty(), "the score is not looked at");
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
@@ -231,7 +232,7 @@ void TestRecordsAccess::fileThatCannotBeReadIsNotListed()
     QFETCH(QString, state);
     QFETCH(int, lines);
     GameFolder folder;
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), QFile::Permissions(permissions)));
     const ProbeRun run = runProbe({"list", folder.path()});
     QVERIFY(!run.crashed);
@@ -258,7 +259,7 @@ void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile()
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
     QCOMPARE(run.messages, QStringList{CannotWrite});
-    QCOMPARE(run.result, u"CannotWrite"_qs);
+    QCOMPARE(run.result, u"CannotWrite"_s);
     QVERIFY(folder.entries().isEmpty());
 }
 
@@ -266,15 +267,15 @@ void TestRecordsAccess::recordIsWrittenOverTheFileWhenTheFolderTakesNoNewFile()
 {
     GameFolder folder;
     const QString before = joinedOldLines(3);
-    QVERIFY(writePlainText(folder.path(), before + u"обрывок"_qs));
+    QVERIFY(writePlainText(folder.path(), before + u"обрывок"_s));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
     folder.setWritable(false);
     const ProbeRun run = runProbe({"save", folder.path(), "31", "Оля"});
     QVERIFY(!run.crashed);
-    QCOMPARE(run.result, u"Done"_qs);
+    QCOMPARE(run.result, u"Done"_s);
     QVERIFY(run.messages.isEmpty());
     // The unfinished old text is longer than the new line: nothing of it is left behind.
-    QCOMPARE(plainText(folder.path()), before + u"Оля == 31\n"_qs);
+    QCOMPARE(plainText(folder.path()), before + u"Оля == 31\n"_s);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 
@@ -318,7 +319,7 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     QCOMPARE(run.crashed, killed);
     if (!killed) {
         // The record is lost and the player is told, but the stored ones are whole: no end.
-        QCOMPARE(run.result, u"Done"_qs);
+        QCOMPARE(run.result, u"Done"_s);
         QCOMPARE(run.messages, QStringList{CannotWrite});
     }
     const QByteArray after = fileBytes(folder.path());
@@ -364,21 +365,21 @@ void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder()
     const ProbeRun run = runProbe(limits + QStringList{"save", folder.path(), "999", "Оля"}, b);
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
-    QCOMPARE(run.result, u"Done"_qs);
+    QCOMPARE(run.result, u"Done"_s);
     QCOMPARE(run.messages, stored ? QStringList() : QStringList{CannotWrite});
     QCOMPARE(splitLines(plainText(folder.path())),
-             splitLines(before + (stored ? u"Оля == 999\n"_qs : QString())));
+             splitLines(before + (stored ? u"Оля == 999\n"_s : QString())));
     if (stored)
-        QCOMPARE(plainText(folder.path()), before + u"Оля == 999\n"_qs);
+        QCOMPARE(plainText(folder.path()), before + u"Оля == 999\n"_s);
     QCOMPARE(identity(path), owned);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 
     // The owner adds the next record: a new file may take the place of its own.
     const ProbeRun next = runProbe({"save", folder.path(), "1000", "Вася"}, a);
-    QCOMPARE(next.result, u"Done"_qs);
+    QCOMPARE(next.result, u"Done"_s);
     QVERIFY(next.messages.isEmpty());
     QCOMPARE(plainText(folder.path()),
-             before + (stored ? u"Оля == 999\n"_qs : QString()) + u"Вася == 1000\n"_qs);
+             before + (stored ? u"Оля == 999\n"_s : QString()) + u"Вася == 1000\n"_s);
     QCOMPARE(identity(path), owned);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
@@ -395,12 +396,12 @@ void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
     const Account root{0, 0, {}};
     GameFolder folder;
     QVERIFY(setIdentity(folder.path(), 0, games, 02775));
-    QString expected = u"Вася == 50\nПетя == 80\n"_qs;
+    QString expected = u"Вася == 50\nПетя == 80\n"_s;
     QVERIFY(writePlainText(folder.path(), expected));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, games, 0664));
     const QString shared = identity(path);
-    QCOMPARE(shared, u"%1:%2 664"_qs.arg(a.uid).arg(games));
+    QCOMPARE(shared, u"%1:%2 664"_s.arg(a.uid).arg(games));
 
     const struct {
         const char* who;
@@ -408,21 +409,21 @@ void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
         const char* score;
         QString name;
     } turns[] = {
-        {"B, written over the file", b, "81", u"Оля"_qs},
-        {"A, the owner, by a new file", a, "90", u"Вася"_qs},
-        {"B again", b, "95", u"Оля"_qs},
-        {"root, by a new file given A and the group", root, "99", u"Админ"_qs},
-        {"A after root", a, "120", u"Вася"_qs},
+        {"B, written over the file", b, "81", u"Оля"_s},
+        {"A, the owner, by a new file", a, "90", u"Вася"_s},
+        {"B again", b, "95", u"Оля"_s},
+        {"root, by a new file given A and the group", root, "99", u"Админ"_s},
+        {"A after root", a, "120", u"Вася"_s},
     };
     for (const auto& turn : turns) {
         const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
         QVERIFY2(!run.crashed, turn.who);
         QVERIFY2(run.result == u"Done" && run.messages.isEmpty(),
-                 qPrintable(u"%1: %2 %3"_qs.arg(turn.who, run.result, run.messages.join(u'/'))));
-        expected += u"%1 == %2\n"_qs.arg(turn.name, turn.score);
+                 qPrintable(u"%1: %2 %3"_s.arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += u"%1 == %2\n"_s.arg(turn.name, turn.score);
         QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
         QCOMPARE(plainText(folder.path()), expected);
-        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_qs.arg(turn.who, identity(path))));
+        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_s.arg(turn.who, identity(path))));
         QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
     }
 }
@@ -436,20 +437,20 @@ void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
     const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_qs));
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    QFile lock(path + u".lock"_qs);
+    QFile lock(path + u".lock"_s);
     QVERIFY(lock.open(QIODevice::WriteOnly));
     QVERIFY(lock.write("999999\nzembrit\n\n") > 0); // no such process
     lock.close();
     QVERIFY(setIdentity(lock.fileName(), a.uid, a.gid, 0644));
 
     const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"});
-    QCOMPARE(run.result, u"Done"_qs);
+    QCOMPARE(run.result, u"Done"_s);
     QVERIFY(run.messages.isEmpty());
-    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_qs);
-    QCOMPARE(identity(path), u"%1:%2 666"_qs.arg(a.uid).arg(a.gid));
+    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_s);
+    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 class TestRecordsFile : public QObject {
@@ -86,14 +87,13 @@ void TestRecordsFile::scrambledZeroAndLineFeedBytesAreReadAsData()
     const std::optional<QString> read = readWhole(file);
     QVERIFY(read);
     QCOMPARE(read->size(), plain.size());
-    QCOMPARE(splitLines(*read),
-             QStringList({fromWindows1251(name) + u" == 5"_qs, u"Петя == 8"_qs}));
+    QCOMPARE(splitLines(*read), QStringList({fromWindows1251(name) + u" == 5"_s, u"Петя == 8"_s}));
 }
 
 void TestRecordsFile::recordsPathIsZembritRecInTheFolder()
 {
-    QCOMPARE(recordsPath(u"/opt/zembrit"_qs), u"/opt/zembrit/zembrit.rec"_qs);
-    QCOMPARE(recordsPath(u"/opt/zembrit/"_qs), u"/opt/zembrit/zembrit.rec"_qs);
+    QCOMPARE(recordsPath(u"/opt/zembrit"_s), u"/opt/zembrit/zembrit.rec"_s);
+    QCOMPARE(recordsPath(u"/opt/zembrit/"_s), u"/opt/zembrit/zembrit.rec"_s);
 }
 
 void TestRecordsFile::onlyARegularFileCountsAsPresent()
@@ -101,9 +101,9 @@ void TestRecordsFile::onlyARegularFileCountsAsPresent()
     QTemporaryDir dir;
     const QString path = recordsPath(dir.path());
     QVERIFY(!recordsPresent(path));
-    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_qs));
+    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
     QVERIFY(!recordsPresent(path));
-    QVERIFY(QDir(dir.path()).rmdir(u"zembrit.rec"_qs));
+    QVERIFY(QDir(dir.path()).rmdir(u"zembrit.rec"_s));
     QVERIFY(writeFileBytes(dir.path(), {}));
     QVERIFY(recordsPresent(path));
 }

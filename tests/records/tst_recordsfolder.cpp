@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -120,7 +121,7 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
     QTemporaryDir home;
     QVERIFY(program.isValid() && home.isValid());
     QVERIFY(QFile::setPermissions(home.path(), All)); // the player's own
-    const QString data = home.filePath(u".local/share/zembrit"_qs);
+    const QString data = home.filePath(u".local/share/zembrit"_s);
     if (dataExists) {
         QVERIFY(QDir().mkpath(data));
         QVERIFY(QFile::setPermissions(data, All));
@@ -169,9 +170,9 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QCOMPARE(modeOf(data), dataExists ? All : privateMode);
         if (!dataExists)
-            QCOMPARE(modeOf(home.filePath(u".local"_qs)), privateMode);
+            QCOMPARE(modeOf(home.filePath(u".local"_s)), privateMode);
     } else {
-        QVERIFY2(!QFileInfo::exists(home.filePath(u".local"_qs)), "no data folder is made");
+        QVERIFY2(!QFileInfo::exists(home.filePath(u".local"_s)), "no data folder is made");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -191,7 +192,7 @@ void TestSaveRecord::everyRecordAddsOneLine()
     QCOMPARE(SaveRecord(dir.path(), "80", dialogs), SaveResult::Done);
     QCOMPARE(SaveRecord(dir.path(), "81", dialogs), SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 3);
-    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 80\nОля == 81\n"_qs);
+    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 80\nОля == 81\n"_s);
 }
 
 void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
@@ -199,7 +200,7 @@ void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
     // A folder of that name is no records file: every score is a record, and creating the
     // file fails.
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_qs));
+    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
     QCOMPARE(SaveRecord(dir.path(), "", dialogs), SaveResult::CannotWrite);
@@ -255,7 +256,7 @@ void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
     const QStringList afterLines = splitLines(plainText(dir.path()));
     QCOMPARE(afterLines.size(), 2001);
     QCOMPARE(afterLines.first(2000), beforeLines);
-    QCOMPARE(afterLines.last(), u"Оля == 2000000000"_qs);
+    QCOMPARE(afterLines.last(), u"Оля == 2000000000"_s);
     // Every byte of the old lines is written back as it was.
     QVERIFY(Scramble(fileBytes(dir.path()))
                 .startsWith(plainBytes.first(plainBytes.lastIndexOf('\n') + 1)));
@@ -266,7 +267,7 @@ void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
 {
     // 4294967376 would wrap to 80 in 32 bits; clamped it is above every possible score.
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 4294967376\n"_qs));
+    QVERIFY(writePlainText(dir.path(), u"Вася == 4294967376\n"_s));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
@@ -317,7 +318,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     QTemporaryDir dir;
     if (before != NoFile)
         QVERIFY(writePlainText(dir.path(), before));
-    const QString lock = recordsPath(dir.path()) + u".lock"_qs;
+    const QString lock = recordsPath(dir.path()) + u".lock"_s;
 
     // The other game runs its whole record entry while ours shows the name box; no lock is
     // held meanwhile, or the other game would have to wait for ours.
@@ -327,10 +328,10 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
         {
             lockFree = !QFile::exists(lockPath);
             ScriptedDialogs other;
-            other.answers = {u"Петя"_qs};
+            other.answers = {u"Петя"_s};
             otherResult = SaveRecord(folder, otherScore, other);
             otherPrompts = other.prompts.size();
-            return u"Оля"_qs;
+            return u"Оля"_s;
         }
         QString folder, otherScore, lockPath;
         QStringList messages;
@@ -342,7 +343,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     dialogs.otherScore = otherScore;
     dialogs.lockPath = lock;
 
-    QCOMPARE(SaveRecord(dir.path(), u"70"_qs, dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), u"70"_s, dialogs), SaveResult::Done);
     QVERIFY(dialogs.lockFree);
     QCOMPARE(dialogs.otherResult, SaveResult::Done);
     QCOMPARE(dialogs.otherPrompts, 1);
@@ -359,8 +360,8 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
     // waits for it and then reads what the other one wrote. Had ours written at once, the other
     // game's write (of what it read before ours) would have removed ours.
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 50\n"_qs));
-    QLockFile lock(recordsPath(dir.path()) + u".lock"_qs);
+    QVERIFY(writePlainText(dir.path(), u"Вася == 50\n"_s));
+    QLockFile lock(recordsPath(dir.path()) + u".lock"_s);
     QVERIFY(lock.tryLock(0));
     const QString seenByOther = plainText(dir.path());
 
@@ -372,22 +373,22 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
             QString askText(const QString&) override
             {
                 asked->release();
-                return u"Оля"_qs;
+                return u"Оля"_s;
             }
             QSemaphore* asked = nullptr;
         } dialogs;
         dialogs.asked = &asked;
-        result = SaveRecord(dir.path(), u"70"_qs, dialogs);
+        result = SaveRecord(dir.path(), u"70"_s, dialogs);
     }));
     ours->start();
     asked.acquire();
     // Time for ours to reach the lock; a slower start only means it reaches it later.
     QThread::msleep(300);
-    QVERIFY(writePlainText(dir.path(), seenByOther + u"Петя == 60\n"_qs));
+    QVERIFY(writePlainText(dir.path(), seenByOther + u"Петя == 60\n"_s));
     lock.unlock();
     QVERIFY(ours->wait(30000));
     QCOMPARE(result, SaveResult::Done);
-    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_qs);
+    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSaveRecord)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <utility>
 
+using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -87,7 +88,7 @@ void TestShowRecords::noRecordsFileListsNothing()
     QFETCH(bool, folderOfThatName);
     QTemporaryDir dir;
     if (folderOfThatName)
-        QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_qs));
+        QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
     const RecordsListing listing = ShowRecords(dir.path());
     QCOMPARE(listing.state, RecordsListing::State::Absent);
     QVERIFY(listing.lines.isEmpty());
@@ -96,7 +97,7 @@ void TestShowRecords::noRecordsFileListsNothing()
 void TestShowRecords::showingTwiceGivesTheSameList()
 {
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 50\nПетя == 80\n"_qs));
+    QVERIFY(writePlainText(dir.path(), u"Вася == 50\nПетя == 80\n"_s));
     const QStringList first = ShowRecords(dir.path()).lines;
     QCOMPARE(first.size(), 2);
     QCOMPARE(ShowRecords(dir.path()).lines, first);
@@ -107,7 +108,7 @@ void TestShowRecords::everyRecordLineOfALongFileIsListed()
     // More than the 1000 entries of the old table, and more than 32,767 characters.
     QString plain;
     for (int i = 0; i < 2500; ++i)
-        plain += u"Игрок%1 == %2\n"_qs.arg(i).arg(i);
+        plain += u"Игрок%1 == %2\n"_s.arg(i).arg(i);
     QVERIFY(plain.size() > 32767);
     QTemporaryDir dir;
     QVERIFY(writePlainText(dir.path(), plain));
