@@ -7,6 +7,7 @@
 #include "platform/scorebox.h"
 #include "platform/surface.h"
 
+#include <QScopedValueRollback>
 #include <Qt>
 
 namespace {
@@ -173,6 +174,11 @@ void Ml::run(HeldCommand command)
 
 void Ml::runHeldBack()
 {
+    // The About and records windows are modal and the timer goes on behind them: its ticks
+    // come back here from inside the window's own event loop.
+    if (m_runningHeldBack)
+        return;
+    const QScopedValueRollback running(m_runningHeldBack, true);
     while (!m_heldBack.empty() && !m_well.Clearing) {
         const HeldCommand command = m_heldBack.front();
         m_heldBack.erase(m_heldBack.begin());

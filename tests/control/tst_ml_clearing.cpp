@@ -1,7 +1,8 @@
 // Commands that arrive while a landing is being cleared, through the event points of the
 // clearing: they wait for the landing to end and then run in the order they came, each as if
 // it came then (a key reads the timer, a menu item acts only if it is still enabled); the exit
-// command does not wait.
+// command does not wait. A window that a held-back command opens holds the rest back until it
+// closes, although the timer goes on behind it.
 
 #include "gamestate.h"
 
@@ -42,6 +43,9 @@ const QStringList pauseKeyOn = {"Pause on", "About off", "Rec off", "Start off"}
 const QString keysRunning = QStringLiteral("Start- Pause+ About- Rec- Exit+");
 const QString keysPaused = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
 const QString menuStarted = QStringLiteral("Start+ Pause+ About+ Rec+ Exit+");
+// As the game-over sequence leaves it.
+const QString menuAfterGameOver = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
+const QStringList gameOverMenu = {"About on", "Exit on", "Rec on", "Start on", "Pause off"};
 
 } // namespace
 
@@ -50,6 +54,8 @@ class TestMlClearing : public QObject {
 private slots:
     void commandsWaitForTheLandingAndRunInOrder_data();
     void commandsWaitForTheLandingAndRunInOrder();
+    void aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data();
+    void aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses();
 };
 
 void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
@@ -349,6 +355,252 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder()
         QVERIFY(g.timer.fire());
         COMPARE_WELL(g.picture(), g.expectedPicture());
         QVERIFY(g.well.Steerable);
+    }
+}
+
+void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
+{
+    QTest::addColumn<bool>("byTick");
+    QTest::addColumn<int>("eventPoint");
+    QTest::addColumn<QStringList>("commands"); // given in one flash of a game started from the menu
+    QTest::addColumn<bool>("gameEndsBehind");  // behind the first window
+    QTest::addColumn<QStringList>("calls");    // window calls from the clearing on
+    QTest::addColumn<QStringList>("behind");   // of them, those made while the first window is open
+    QTest::addColumn<bool>("newGame");
+    QTest::addColumn<bool>("timerOn");
+    QTest::addColumn<QString>("menu");
+
+    struct Row {
+        QString name;
+        QStringList commands;
+        bool gameEndsBehind;
+        QStringList calls;
+        QStringList behind;
+        bool newGame;
+        bool timerOn;
+        QString menu;
+    };
+    std::vector<Row> rows;
+    const struct {
+        const char* name;
+        QString command;
+        QString call;
+    } windows[] = {{"about item", "menu:About", "about"}, {"records item", "menu:Rec", "records"}};
+    for (const auto& w : windows) {
+        const QString first = QString::fromLatin1(w.name);
+        const QStringList opened{w.call};
+        // The game goes on behind the window; each command after it waits for it to close and
+        // then finds the timer on and every item enabled, as the start from the menu left them.
+        rows.push_back({first + " then start item",
+                        {w.command, "menu:Start"},
+                        false,
+                        opened + QStringList{"Pause on", "focus"},
+                        {},
+                        true,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then pause item",
+                        {w.command, "menu:Pause"},
+                        false,
+                        opened,
+                        {},
+                        false,
+                        false,
+                        menuStarted});
+        rows.push_back({first + " then about item",
+                        {w.command, "menu:About"},
+                        false,
+                        opened + QStringList{"about"},
+                        {},
+                        false,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then records item",
+                        {w.command, "menu:Rec"},
+                        false,
+                        opened + QStringList{"records"},
+                        {},
+                        false,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then start key",
+                        {w.command, "key:G"},
+                        false,
+                        opened + pauseKeyOn,
+                        {},
+                        false,
+                        true,
+                        keysRunning});
+        rows.push_back({first + " then pause key",
+                        {w.command, "key:F"},
+                        false,
+                        opened + pauseKeyOff,
+                        {},
+                        false,
+                        false,
+                        keysPaused});
+        rows.push_back({first + " then about key: the timer is on",
+                        {w.command, "key:J"},
+                        false,
+                        opened,
+                        {},
+                        false,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then records key: the timer is on",
+                        {w.command, "key:H"},
+                        false,
+                        opened,
+                        {},
+                        false,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then exit key: it does not wait",
+                        {w.command, "key:D"},
+                        false,
+                        QStringList{"end"} + opened,
+                        {},
+                        false,
+                        true,
+                        menuStarted});
+        rows.push_back(
+            {first + ", then start item, then the other window",
+             {w.command, "menu:Start", w.call == "about" ? "menu:Rec" : "menu:About"},
+             false,
+             opened + QStringList{"Pause on", "focus", w.call == "about" ? "records" : "about"},
+             {},
+             true,
+             true,
+             menuStarted});
+
+        // The game ends behind the window: the commands after it find the menu and the timer
+        // as the game over left them.
+        rows.push_back({first + " then pause item, game over behind the window: disabled",
+                        {w.command, "menu:Pause"},
+                        true,
+                        opened + gameOverMenu,
+                        gameOverMenu,
+                        false,
+                        false,
+                        menuAfterGameOver});
+        rows.push_back({first + " then start item, game over behind the window",
+                        {w.command, "menu:Start"},
+                        true,
+                        opened + gameOverMenu + QStringList{"Pause on", "focus"},
+                        gameOverMenu,
+                        true,
+                        true,
+                        menuStarted});
+        rows.push_back({first + " then about key, game over behind the window: the timer is off",
+                        {w.command, "key:о"},
+                        true,
+                        opened + gameOverMenu + QStringList{"about"},
+                        gameOverMenu,
+                        false,
+                        false,
+                        menuAfterGameOver});
+        rows.push_back({first + " then records key, game over behind the window",
+                        {w.command, "key:р"},
+                        true,
+                        opened + gameOverMenu + QStringList{"records"},
+                        gameOverMenu,
+                        false,
+                        false,
+                        menuAfterGameOver});
+    }
+    for (bool byTick : {false, true})
+        for (int point : {1, 2})
+            for (const Row& r : rows)
+                QTest::addRow("%s, landing by %s, event point %d", qPrintable(r.name),
+                              byTick ? "tick" : "space", point)
+                    << byTick << point << r.commands << r.gameEndsBehind << r.calls << r.behind
+                    << r.newGame << r.timerOn << r.menu;
+}
+
+void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses()
+{
+    QFETCH(bool, byTick);
+    QFETCH(int, eventPoint);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, gameEndsBehind);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, behind);
+    QFETCH(bool, newGame);
+    QFETCH(bool, timerOn);
+    QFETCH(QString, menu);
+
+    MlGame g;
+    // A start from the menu leaves the About and records items enabled while the game runs.
+    g.ml.menuClicked(MenuItem::Start);
+    g.setBoard(wellstrings::parse({".....ccc."}));
+    const qsizetype callsBefore = g.window.calls.size();
+
+    g.events.onEvents = [&] {
+        if (g.events.count != eventPoint)
+            return;
+        QVERIFY(g.well.Clearing);
+        for (const QString& command : commands)
+            apply(g, command);
+    };
+
+    // A modal window: the timer's ticks come while it is open, three of them, enough to deal
+    // the next column and step it down twice; or, over a stack that reaches row 5 of column 5,
+    // to deal it, land it where it stands and end the game.
+    bool windowOpen = false;
+    int windowsOpened = 0;
+    QStringList overAnother;
+    QStringList madeBehind;
+    g.window.onCall = [&](const QString& call) {
+        const bool window = call == "about" || call == "records";
+        if (windowOpen) {
+            (window ? overAnother : madeBehind) << call;
+            return;
+        }
+        if (!window || windowsOpened++ > 0)
+            return;
+        QVERIFY(!g.well.Clearing);
+        windowOpen = true;
+        if (gameEndsBehind) {
+            Board board = emptyBoard();
+            stack(board, 5, 5);
+            g.setBoard(board);
+        }
+        for (int tick = 0; tick < 3; ++tick)
+            QVERIFY(g.timer.fire());
+        windowOpen = false;
+    };
+
+    if (byTick) {
+        for (int step = 0; step < 12; ++step)
+            QVERIFY(g.timer.fire());
+        QVERIFY(!g.well.Landed);
+        QVERIFY(g.timer.fire());
+    } else {
+        g.ml.keyDown(Qt::Key_Space);
+    }
+
+    QCOMPARE(g.events.count, 2);
+    QCOMPARE(windowsOpened, int(calls.count("about") + calls.count("records")));
+    QCOMPARE(overAnother, QStringList());
+    QCOMPARE(madeBehind, behind);
+    QCOMPARE(g.window.calls.mid(callsBefore), calls);
+    QVERIFY(!g.well.Clearing);
+    QCOMPARE(g.timer.isEnabled(), timerOn);
+    QCOMPARE(g.window.menuStates(), menu);
+    QCOMPARE(g.dialogs.messages.size(), gameEndsBehind ? 1 : 0);
+    if (newGame) {
+        QCOMPARE(g.score.text(), QString());
+        COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
+        QVERIFY(g.well.Steerable);
+    } else if (gameEndsBehind) {
+        COMPARE_WELL(g.picture(), emptyWell());
+        QCOMPARE(g.savedScores, QStringList{QStringLiteral("4")});
+    } else {
+        // The column dealt behind the window has stepped down twice, in step with its picture.
+        QCOMPARE(g.score.text(), QStringLiteral("4"));
+        QVERIFY(g.ml.CurColumn());
+        QCOMPARE(int(g.ml.CurColumn()->Y()), 3);
+        COMPARE_WELL(g.picture(), g.expectedPicture());
     }
 }
 

@@ -24,6 +24,7 @@ using SaveRecordFn = std::function<AfterRecord(const QString& scoreText)>;
 // is being cleared are held back and carried out, in order, once the clearing has ended, each
 // as if it came then: a key reads the timer when it is carried out, and a menu item acts only
 // if it is still enabled, as a disabled item cannot be chosen. The exit command acts at once.
+// While a window opened by a held-back command is open, the rest wait for it to close.
 class Ml {
 public:
     Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
@@ -72,4 +73,7 @@ private:
     SaveRecordFn m_saveRecord;
     std::unique_ptr<cline> m_column;
     std::vector<HeldCommand> m_heldBack;
+    // The held-back commands are being carried out; a tick inside a window opened by one of
+    // them must not carry out the next.
+    bool m_runningHeldBack = false;
 };
