@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <clocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -21,11 +22,12 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine options = parseCommandLine(arguments);
     if (options.exitCode) { // answered without a window, and without needing a display
-        std::fputs(options.output.toLocal8Bit().constData(), stdout);
-        std::fputs(options.errors.toLocal8Bit().constData(), stderr);
-        return *options.exitCode;
+        // The system's error texts in the player's language, as QApplication would set it.
+        std::setlocale(LC_ALL, "");
+        return writeAnswer(options, stdout, stderr);
     }
 
+    // Qt's own options are still in argv: QApplication takes them from there.
     QApplication app(argc, argv);
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 QString versionText()
 {
@@ -31,14 +33,74 @@ QString helpText(const QString& program)
         .arg(program);
 }
 
-QString errorText(const QCommandLineParser& parser, bool parsed)
+// The options that QGuiApplication and QApplication document for every Qt program (-display
+// and -geometry for X11 only, ignored elsewhere), and whether each takes a value. X11 session
+// management restarts a program as `program -session <id>`.
+constexpr struct {
+    const char* name;
+    bool takesValue;
+} qtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"display", true},       {"geometry", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},
+};
+
+// An option that the parser refused for its value: given one it takes none, or given none it
+// needs one. `given` is the option as written, without the value.
+struct ValueFault {
+    QString given;
+    bool missing;
+};
+
+// Finds the refused option by reading the arguments as the parser does: every word that
+// starts with "-" is an option, an option that takes a value takes "=value" or the next
+// argument, and "--" ends the options.
+std::optional<ValueFault> valueFault(const QStringList& arguments, const QStringList& valued,
+                                     const QStringList& flags)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+        const qsizetype assign = argument.indexOf(u'=', dashes);
+        const QString given = assign < 0 ? argument : argument.left(assign);
+        const QString name = given.mid(dashes);
+        if (valued.contains(name)) {
+            if (assign >= 0)
+                continue;
+            if (i + 1 == arguments.size())
+                return ValueFault{given, true};
+            ++i; // the value, whatever it looks like
+        } else if (flags.contains(name) && assign >= 0) {
+            return ValueFault{given, false};
+        }
+    }
+    return std::nullopt;
+}
+
+QString errorText(const QCommandLineParser& parser, bool parsed, const QStringList& arguments,
+                  const QStringList& valued, const QStringList& flags)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("неизвестный параметр «%1».")
             .arg(parser.unknownOptionNames().first());
-    if (!parsed) // the only other failure: a value given to an option that takes none
-        return QStringLiteral("параметр не принимает значения: %1.")
-            .arg(parser.errorText().section(u'\'', 1, 1));
+    if (!parsed) {
+        // The parser's own text is English; the option is found again from the arguments.
+        const std::optional<ValueFault> fault = valueFault(arguments, valued, flags);
+        if (!fault)
+            return QStringLiteral("неверные параметры.");
+        return (fault->missing ? QStringLiteral("параметр требует значения: %1.")
+                               : QStringLiteral("параметр не принимает значения: %1."))
+            .arg(fault->given);
+    }
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("лишний аргумент «%1».").arg(parser.positionalArguments().first());
     return QString();
@@ -49,27 +111,45 @@ QString errorText(const QCommandLineParser& parser, bool parsed)
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    // "-patterns" is the option, not six single-letter ones.
+    // "-patterns" is the option, not six single-letter ones; so is "-platform", as Qt reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption patterns(QStringLiteral("patterns"));
     parser.addOptions({help, version, patterns});
+    QStringList valued;
+    QStringList flags{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                      QStringLiteral("version"), QStringLiteral("patterns")};
+    for (const auto& qt : qtOptions) {
+        const QString name = QString::fromLatin1(qt.name);
+        QCommandLineOption option(name);
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+            valued << name;
+        } else {
+            flags << name;
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
     CommandLine result;
-    const QString program =
+    result.program =
         arguments.isEmpty() ? QStringLiteral("zembrit") : QFileInfo(arguments.first()).fileName();
 
     const bool parsed = parser.parse(arguments);
-    const QString error = errorText(parser, parsed);
+    const QString error = errorText(parser, parsed, arguments, valued, flags);
     if (!error.isEmpty()) {
         result.exitCode = 1;
-        result.errors = program + QStringLiteral(": ") + error + u'\n' + helpText(program);
+        result.errors = result.program + QStringLiteral(": ") + error + u'\n' +
+                        QStringLiteral("По команде «%1 --help» можно получить дополнительную "
+                                       "информацию.\n")
+                            .arg(result.program);
         return result;
     }
     if (parser.isSet(help)) {
         result.exitCode = 0;
-        result.output = helpText(program);
+        result.output = helpText(result.program);
         return result;
     }
     if (parser.isSet(version)) {
@@ -79,4 +159,26 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     result.patterns = parser.isSet(patterns);
     return result;
+}
+
+int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors)
+{
+    const QByteArray out = line.output.toLocal8Bit();
+    const QByteArray err = line.errors.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(out.constData(), 1, std::size_t(out.size()), output) ==
+                             std::size_t(out.size()) &&
+                         std::fflush(output) == 0 && !std::ferror(output);
+    const int writeError = errno;
+    std::fwrite(err.constData(), 1, std::size_t(err.size()), errors);
+    if (!written) {
+        // The system's text of the error, in the player's language where the system has it.
+        std::fprintf(errors, "%s: %s: %s\n", line.program.toLocal8Bit().constData(),
+                     QStringLiteral("ошибка записи").toLocal8Bit().constData(),
+                     std::strerror(writeError != 0 ? writeError : EIO));
+        std::fflush(errors);
+        return 1;
+    }
+    std::fflush(errors);
+    return line.exitCode.value_or(0);
 }

@@ -1,10 +1,62 @@
 // The built game in a real X window, driven by real key and mouse events (XTEST through
 // xdotool) and watched through screenshots of its well.
 
-#include "gamewindow.h"
+#include "plannedrun.h"
 #include "xkeys.h"
 
 #include <QTemporaryDir>
+
+namespace {
+
+// The middle of an item of the menu bar, found by its ink: «Пуск» is the first group and
+// «Рекорды» the last but one; «О программе» starts at the third (its words may count as two).
+std::optional<QPoint> menuItemPoint(Game& game, int fromStart, int fromEnd = -1)
+{
+    const QImage bar = game.look().menuBar;
+    const QList<Ink> ink = menuInk(bar);
+    if (ink.size() < 5) {
+        qWarning("the menu bar shows %lld items", qlonglong(ink.size()));
+        return std::nullopt;
+    }
+    const Ink& item = fromEnd >= 0 ? ink[ink.size() - 1 - fromEnd] : ink[fromStart];
+    return QPoint((item.left + item.right) / 2, bar.height() / 2);
+}
+
+// The game's windows on screen, as X window ids.
+QList<quint64> visibleWindows(Game& game)
+{
+    // No window at all is an answer too: xdotool then ends with code 1.
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+                                             QString::number(game.pid()), "--name", "."});
+    if (!search.waitForFinished(ReactionMs))
+        return {};
+    QList<quint64> windows;
+    for (const QByteArray& id : search.readAllStandardOutput().split('\n'))
+        if (const quint64 window = id.trimmed().toULongLong())
+            windows << window;
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
+// Waits until the game shows the main window and exactly one other; that one's id, or 0.
+quint64 waitForSecondWindow(Game& game, quint64 notThisOne = 0)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ReactionMs) {
+        const QList<quint64> windows = visibleWindows(game);
+        if (windows.size() == 2 && windows.contains(game.window())) {
+            const quint64 other = windows[0] == game.window() ? windows[1] : windows[0];
+            if (other != notThisOne)
+                return other;
+        }
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestE2eCommands : public QObject {
     Q_OBJECT
@@ -25,6 +77,9 @@ private slots:
     void idleGameUsesNoProcessorTime();
     void startItemRestartsOnlyAGameStartedFromTheMenu_data();
     void startItemRestartsOnlyAGameStartedFromTheMenu();
+    void menuCommandsHeldBackInOneFlashOpenOneWindowAtATime();
+    void qtOptionsAreHandedToQt_data();
+    void qtOptionsAreHandedToQt();
 
 private:
     // Starts a game with the start key and returns its first column, seen in rows 1..4 of
@@ -313,6 +368,87 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
         }
         QVERIFY(lowest >= 3);
     }
+}
+
+// «О программе» and «Рекорды» clicked in the flash of a run, in a game started from the menu,
+// so that both items stay enabled and the game goes on behind the About window.
+void TestE2eCommands::menuCommandsHeldBackInOneFlashOpenOneWindowAtATime()
+{
+    m_game.reset();
+    std::optional<PlannedGame> planned = startPlannedGame(m_binary, [](Game& game) {
+        const std::optional<QPoint> start = menuItemPoint(game, 0);
+        return start && game.clickMenu(start->x(), start->y());
+    });
+    QVERIFY(planned);
+    m_game = std::move(planned->game);
+    const QString mainWindow = QString::number(m_game->window());
+    QVERIFY(playUpToTheLastDrop(*m_game, planned->plan));
+
+    const std::optional<QPoint> about = menuItemPoint(*m_game, 2);
+    const std::optional<QPoint> records = menuItemPoint(*m_game, 0, 1);
+    QVERIFY(about && records);
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", mainWindow, QString::number(about->x()),
+                     QString::number(about->y())}));
+    // The drop and both clicks go out at once, so that the clicks come while the run is shown.
+    QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"),
+                                    {"key", "space", "click", "1", "mousemove", "--window",
+                                     mainWindow, QString::number(records->x()),
+                                     QString::number(records->y()), "click", "1"}));
+
+    const quint64 aboutWindow = waitForSecondWindow(*m_game);
+    QVERIFY2(aboutWindow != 0, "the About window did not open");
+    // The timer goes on behind the About window: the next column is dealt after a second and
+    // steps down a second later. The records command waits all the same.
+    QElapsedTimer open;
+    open.start();
+    while (open.elapsed() < 3500) {
+        const QList<quint64> windows = visibleWindows(*m_game);
+        QVERIFY2(windows.size() == 2,
+                 qPrintable(QStringLiteral("%1 windows %2 ms after the About window opened")
+                                .arg(windows.size())
+                                .arg(open.elapsed())));
+        QTest::qWait(100);
+    }
+
+    // «Закрыть», the About window's own close control, in its middle.
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", QString::number(aboutWindow), "144", "320",
+                     "click", "1"}));
+    // Then the records command comes: with no records file, its message.
+    const quint64 message = waitForSecondWindow(*m_game, aboutWindow);
+    QVERIFY2(message != 0, "the records command did not follow the About window");
+    QVERIFY(!visibleWindows(*m_game).contains(aboutWindow));
+
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(message), "key", "Return"}));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(*m_game).size() == 1, ReactionMs);
+    QVERIFY(xdotool({"windowfocus", "--sync", mainWindow, "key", "d"}));
+    QVERIFY2(m_game->process().waitForFinished(ReactionMs), "the game is still running");
+    QCOMPARE(m_game->process().exitCode(), 0);
+}
+
+void TestE2eCommands::qtOptionsAreHandedToQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"};
+    // As X11 session management restarts the game after a login.
+    QTest::newRow("-session") << QStringList{
+        "-session", "10d7b3c4e9f2a000170523198300000012340000_1700000000_123456"};
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"};
+    QTest::newRow("several, with --patterns")
+        << QStringList{"-platform", "xcb", "--session", "abc", "-style=Fusion", "--patterns"};
+}
+
+// The window opens and the program ends normally.
+void TestE2eCommands::qtOptionsAreHandedToQt()
+{
+    QFETCH(QStringList, arguments);
+    m_game = std::make_unique<Game>(m_binary, arguments);
+    QVERIFY2(m_game->start(), "the game window did not come up");
+    QVERIFY(m_game->keys({"g"}));
+    QVERIFY(m_game->waitFor([](const Screen& s) { return loneColumn(s).has_value(); }));
+    QVERIFY(m_game->keys({"d"}));
+    QVERIFY2(m_game->process().waitForFinished(ReactionMs), "the game is still running");
+    QCOMPARE(m_game->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_game->process().exitCode(), 0);
 }
 
 QTEST_MAIN(TestE2eCommands)

@@ -13,13 +13,25 @@ private slots:
     void theGameAnswersWithoutADisplay();
 };
 
+namespace {
+
+// The two lines of every refusal: what was wrong, and where to read more.
+QString refusal(const QString& error)
+{
+    return QStringLiteral("zembrit: ") + error +
+           QStringLiteral("\nПо команде «zembrit --help» можно получить дополнительную "
+                          "информацию.\n");
+}
+
+} // namespace
+
 void TestCommandLine::optionsAreRead_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode"); // -1: the game starts
     QTest::addColumn<bool>("patterns");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("errors"); // exactly
 
     const QString help = QStringLiteral("Запуск: zembrit [параметры]");
     const QString version = QStringLiteral(ZEMBRIT_VERSION_TEXT "\n");
@@ -34,19 +46,79 @@ void TestCommandLine::optionsAreRead_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << false << version << QString();
     QTest::newRow("unknown long option")
         << QStringList{"--colours"} << 1 << false << QString()
-        << QStringLiteral("zembrit: неизвестный параметр «colours».\n") + help;
-    QTest::newRow("unknown short option")
-        << QStringList{"-x"} << 1 << false << QString()
-        << QStringLiteral("zembrit: неизвестный параметр «x».\n") + help;
+        << refusal(QStringLiteral("неизвестный параметр «colours»."));
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 1 << false << QString()
+                                          << refusal(QStringLiteral("неизвестный параметр «x»."));
     QTest::newRow("unknown option beside a known one")
         << QStringList{"--patterns", "--fast"} << 1 << false << QString()
-        << QStringLiteral("zembrit: неизвестный параметр «fast».\n") + help;
+        << refusal(QStringLiteral("неизвестный параметр «fast»."));
     QTest::newRow("an argument the game does not take")
         << QStringList{"zembrit.rec"} << 1 << false << QString()
-        << QStringLiteral("zembrit: лишний аргумент «zembrit.rec».\n") + help;
+        << refusal(QStringLiteral("лишний аргумент «zembrit.rec»."));
     QTest::newRow("a value for an option that takes none")
         << QStringList{"--patterns=yes"} << 1 << false << QString()
-        << QStringLiteral("zembrit: параметр не принимает значения: --patterns.\n") + help;
+        << refusal(QStringLiteral("параметр не принимает значения: --patterns."));
+
+    // Every option that Qt documents for its programs, in the forms Qt reads, left to
+    // QApplication: the game starts.
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } qtOptions[] = {
+        {"-platform", {"-platform", "xcb"}},
+        {"-platform with the plugin's own options", {"-platform", "wayland:foo=bar"}},
+        {"--platform", {"--platform", "offscreen"}},
+        {"-platformpluginpath", {"-platformpluginpath", "/usr/lib/qt6/plugins"}},
+        {"-platformtheme", {"-platformtheme", "gtk3"}},
+        {"-plugin", {"-plugin", "evdevkeyboard", "-plugin", "evdevmouse"}},
+        {"-qmljsdebugger=", {"-qmljsdebugger=port:1234,block"}},
+        {"-qwindowgeometry", {"-qwindowgeometry", "285x545+10+10"}},
+        {"-qwindowicon", {"-qwindowicon", "/tmp/icon.png"}},
+        {"-qwindowtitle", {"-qwindowtitle", "Колодец"}},
+        {"-reverse", {"-reverse"}},
+        {"-session, as session management restarts the game",
+         {"-session", "10d7b3c4e9f2a000170523198300000012340000_1700000000_123456"}},
+        {"--session", {"--session", "abc"}},
+        {"-display", {"-display", ":0"}},
+        {"-geometry", {"-geometry", "285x545+10+10"}},
+        {"-style", {"-style", "Fusion"}},
+        {"-style=", {"-style=Fusion"}},
+        {"--style=", {"--style=Windows"}},
+        {"-stylesheet", {"-stylesheet", "/tmp/game.qss"}},
+        {"-stylesheet=", {"-stylesheet=/tmp/game.qss"}},
+        {"-widgetcount", {"-widgetcount"}},
+        {"several at once",
+         {"-platform", "xcb", "-session", "abc", "-style", "Fusion", "-reverse"}},
+    };
+    for (const auto& qt : qtOptions)
+        QTest::addRow("Qt option %s", qt.name)
+            << qt.arguments << -1 << false << QString() << QString();
+    QTest::newRow("Qt options around --patterns")
+        << QStringList{"-platform", "xcb", "--patterns", "-session", "abc"} << -1 << true
+        << QString() << QString();
+    // As QApplication reads it: the word after the option is its value, whatever it is.
+    QTest::newRow("a Qt option's value that looks like an option")
+        << QStringList{"-qwindowtitle", "--patterns"} << -1 << false << QString() << QString();
+    QTest::newRow("--version beside Qt options")
+        << QStringList{"-platform", "xcb", "--version", "-style", "Fusion"} << 0 << false << version
+        << QString();
+    QTest::newRow("--help beside a Qt option")
+        << QStringList{"-session", "abc", "-h"} << 0 << false << help << QString();
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-session"} << 1 << false << QString()
+        << refusal(QStringLiteral("параметр требует значения: -session."));
+    QTest::newRow("a Qt option without its value after others")
+        << QStringList{"--patterns", "-platform", "xcb", "--style"} << 1 << false << QString()
+        << refusal(QStringLiteral("параметр требует значения: --style."));
+    QTest::newRow("a value for a Qt option that takes none")
+        << QStringList{"-reverse=yes"} << 1 << false << QString()
+        << refusal(QStringLiteral("параметр не принимает значения: -reverse."));
+    QTest::newRow("a value for --help")
+        << QStringList{"-style", "Fusion", "--help=all"} << 1 << false << QString()
+        << refusal(QStringLiteral("параметр не принимает значения: --help."));
+    QTest::newRow("an argument after a Qt option's value")
+        << QStringList{"-display", ":0", "zembrit.rec"} << 1 << false << QString()
+        << refusal(QStringLiteral("лишний аргумент «zembrit.rec»."));
 }
 
 void TestCommandLine::optionsAreRead()
@@ -61,36 +133,54 @@ void TestCommandLine::optionsAreRead()
         parseCommandLine(QStringList{QStringLiteral("/usr/games/zembrit")} + arguments);
     QCOMPARE(line.exitCode.value_or(-1), exitCode);
     QCOMPARE(line.patterns, patterns);
-    // The help starts as given and names every option.
+    QCOMPARE(line.program, QStringLiteral("zembrit"));
+    // The help starts as given and names every option of the game, and none of Qt's.
     QVERIFY2(line.output.startsWith(output), qPrintable(line.output));
-    QVERIFY2(line.errors.startsWith(errors), qPrintable(line.errors));
     QCOMPARE(line.output.isEmpty(), output.isEmpty());
-    QCOMPARE(line.errors.isEmpty(), errors.isEmpty());
-    const QString help = line.output + line.errors;
-    if (help.contains(QStringLiteral("Запуск:")))
+    QCOMPARE(line.errors, errors);
+    if (line.output.contains(QStringLiteral("Запуск:"))) {
         for (const char* option : {"--help", "--version", "--patterns"})
-            QVERIFY2(help.contains(QLatin1String(option)), option);
+            QVERIFY2(line.output.contains(QLatin1String(option)), option);
+        for (const char* option : {"platform", "session", "style", "display", "reverse"})
+            QVERIFY2(!line.output.contains(QLatin1String(option)), option);
+    }
 }
 
 void TestCommandLine::theGameAnswersWithoutADisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("outputToFullDevice"); // standard output goes to /dev/full
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("errors");
-    QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << QStringLiteral(ZEMBRIT_VERSION_TEXT "\n") << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Запуск: zembrit")
-                            << QString();
+    QTest::addColumn<QString>("errors"); // exactly
+    const QString version = QStringLiteral(ZEMBRIT_VERSION_TEXT "\n");
+    const QString help = QStringLiteral("Запуск: zembrit");
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << help << QString();
+    QTest::newRow("--version with Qt options")
+        << QStringList{"-platform", "xcb", "-session", "abc", "--version"} << false << 0 << version
+        << QString();
+    QTest::newRow("--help with a Qt option")
+        << QStringList{"-style", "Fusion", "-h"} << false << 0 << help << QString();
     QTest::newRow("unknown option")
-        << QStringList{"--colour-blind"} << 1 << QString()
-        << QStringLiteral("zembrit: неизвестный параметр «colour-blind».");
+        << QStringList{"--colour-blind"} << false << 1 << QString()
+        << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
+    // A lost answer is a failure, reported on standard error.
+    const QString writeError = QStringLiteral("zembrit: ошибка записи: No space left on device\n");
+    QTest::newRow("--version to a full device")
+        << QStringList{"--version"} << true << 1 << QString() << writeError;
+    QTest::newRow("--help to a full device")
+        << QStringList{"--help"} << true << 1 << QString() << writeError;
+    QTest::newRow("unknown option, output to a full device")
+        << QStringList{"--colour-blind"} << true << 1 << QString()
+        << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
 }
 
 // No display at all: were a window tried, Qt would end the program with its own message.
 void TestCommandLine::theGameAnswersWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, outputToFullDevice);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, errors);
@@ -98,20 +188,23 @@ void TestCommandLine::theGameAnswersWithoutADisplay()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // The system's own error texts in English.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess game;
     game.setProcessEnvironment(env);
+    if (outputToFullDevice)
+        game.setStandardOutputFile(QStringLiteral("/dev/full"));
     game.start(QStringLiteral(ZEMBRIT_BINARY), arguments);
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), exitCode);
-    const QString out = QString::fromLocal8Bit(game.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
-    if (exitCode == 0 && arguments.first() == QStringLiteral("--version"))
+    const QString out = QString::fromUtf8(game.readAllStandardOutput());
+    const QString err = QString::fromUtf8(game.readAllStandardError());
+    if (exitCode == 0 && arguments.contains(QStringLiteral("--version")))
         QCOMPARE(out, output); // exactly, nothing else
     QVERIFY2(out.startsWith(output), qPrintable(out));
-    QVERIFY2(err.startsWith(errors), qPrintable(err));
     QCOMPARE(out.isEmpty(), output.isEmpty());
-    QCOMPARE(err.isEmpty(), errors.isEmpty());
+    QCOMPARE(err, errors);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

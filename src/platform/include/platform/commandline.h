@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
 // What the command line asks for. Read before any window system is touched, so that --help,
-// --version and a mistyped option answer on a terminal without a display.
+// --version and a mistyped option answer on a terminal without a display. The options that
+// every Qt program takes (-platform, -style, -session ...) are accepted with their values and
+// left in the arguments for QApplication, which reads them itself; the help does not list them.
 struct CommandLine {
     bool patterns = false; // every coloured cell also carries a mark of its own
 
@@ -14,10 +17,17 @@ struct CommandLine {
     std::optional<int> exitCode;
     QString output;
     QString errors;
+    // The program's name as it was started, for its messages.
+    QString program;
 };
 
 // `arguments` as the program received them, its own name first.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Writes the answer of a command line that ends the program and returns the exit code to end
+// with: 1 when the output could not be written (a full disk, a closed pipe), with a message on
+// `errors`, as GNU programs do, since a script must not take a lost answer for one given.
+int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors);
 
 // The text --version prints, "Zembrit" and the version numbers.
 QString versionText();
