@@ -27,6 +27,17 @@ inline QString menuItemName(MenuItem item)
     return QStringLiteral("?");
 }
 
+// The five enabled states in menu order, as every test writes them:
+// "Start+ Pause- About+ Rec+ Exit+".
+inline QString menuStatesText(const std::function<bool(MenuItem)>& isEnabled)
+{
+    QStringList states;
+    for (MenuItem item :
+         {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
+        states << menuItemName(item) + (isEnabled(item) ? u'+' : u'-');
+    return states.join(u' ');
+}
+
 class FakeWindow final : public MainWindowPort {
 public:
     void setMenuEnabled(MenuItem item, bool enabled) override
@@ -62,14 +73,9 @@ public:
         return m_enabled[static_cast<std::size_t>(item)];
     }
 
-    // The five states in menu order, e.g. "Start+ Pause- About+ Rec+ Exit+".
     QString menuStates() const
     {
-        QStringList states;
-        for (MenuItem item :
-             {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
-            states << menuItemName(item) + (isMenuEnabled(item) ? u'+' : u'-');
-        return states.join(u' ');
+        return menuStatesText([this](MenuItem item) { return isMenuEnabled(item); });
     }
 
     int focusCount = 0;

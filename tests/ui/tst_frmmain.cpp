@@ -1,3 +1,4 @@
+#include "fakewindow.h"
 #include "mainwindowfixture.h"
 #include "ui/wellview.h"
 #include "wellgeometry.h"
@@ -59,14 +60,16 @@ void TestFrmMain::menuBarHoldsTheFiveItems()
     frmMain& window = f.window;
     const QList<QAction*> actions = window.menuBar()->actions();
     QStringList captions;
-    QList<bool> enabled;
     for (const QAction* a : actions) {
         captions << a->text();
-        enabled << a->isEnabled();
         QVERIFY(!a->menu()); // no submenus: choosing an item runs its command
     }
     QCOMPARE(captions, (QStringList{"&Пуск", "П&ауза", "&О программе", "&Рекорды", "&Выход"}));
-    QCOMPARE(enabled, (QList<bool>{true, false, true, true, true}));
+    for (MenuItem item :
+         {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
+        QCOMPARE(actions.indexOf(window.menuAction(item)), static_cast<int>(item));
+    QCOMPARE(menuStatesText([&](MenuItem item) { return window.menuAction(item)->isEnabled(); }),
+             QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 }
 
 void TestFrmMain::labelsUseFacesThatShowCyrillic()

@@ -1,6 +1,7 @@
 // The commands of the main window as the player gives them: clicks on the menu bar and keys
 // on the well, on the offscreen platform.
 
+#include "fakewindow.h"
 #include "mainwindowfixture.h"
 #include "ui/wellview.h"
 
@@ -42,11 +43,8 @@ struct MainWindowGame : MainWindowFixture {
 
     QString menuStates() const
     {
-        QString states;
-        for (MenuItem item :
-             {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
-            states += window.menuAction(item)->isEnabled() ? u'+' : u'-';
-        return states;
+        return menuStatesText(
+            [this](MenuItem item) { return window.menuAction(item)->isEnabled(); });
     }
 };
 
@@ -71,8 +69,9 @@ void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
     QTest::addColumn<QString>("menuWhileRunning"); // Start Pause About Rec Exit
     QTest::addColumn<bool>("restarts");
 
-    QTest::newRow("started from the menu bar") << true << "+++++" << true;
-    QTest::newRow("started with the start key") << false << "-+--+" << false;
+    QTest::newRow("started from the menu bar") << true << "Start+ Pause+ About+ Rec+ Exit+" << true;
+    QTest::newRow("started with the start key")
+        << false << "Start- Pause+ About- Rec- Exit+" << false;
 }
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
@@ -110,14 +109,15 @@ void TestFrmMainCommands::pauseItemPausesAndResumesWithTheWellFocused()
 
     QVERIFY(g.click(MenuItem::Pause));
     QVERIFY(!g.timer.isEnabled());
-    QCOMPARE(g.menuStates(), QStringLiteral("+++++")); // the same item resumes
+    QCOMPARE(g.menuStates(),
+             QStringLiteral("Start+ Pause+ About+ Rec+ Exit+")); // the same item resumes
     g.window.well()->clearFocus();
     QVERIFY(!g.window.well()->hasFocus());
 
     QVERIFY(g.click(MenuItem::Pause));
     QVERIFY(g.timer.isEnabled());
     QVERIFY(g.window.well()->hasFocus());
-    QCOMPARE(g.menuStates(), QStringLiteral("+++++"));
+    QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause+ About+ Rec+ Exit+"));
 }
 
 void TestFrmMainCommands::pauseByKeyIsNotResumedFromTheMenu()
@@ -127,21 +127,21 @@ void TestFrmMainCommands::pauseByKeyIsNotResumedFromTheMenu()
     QTest::keyClick(g.window.well(), Qt::Key_G);
     QTest::keyClick(g.window.well(), Qt::Key_F);
     QVERIFY(!g.timer.isEnabled());
-    QCOMPARE(g.menuStates(), QStringLiteral("+-+++"));
+    QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 
     QVERIFY(g.click(MenuItem::Pause));
     QVERIFY(!g.timer.isEnabled());
 
     QTest::keyClick(g.window.well(), Qt::Key_F);
     QVERIFY(g.timer.isEnabled());
-    QCOMPARE(g.menuStates(), QStringLiteral("-+--+"));
+    QCOMPARE(g.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 }
 
 void TestFrmMainCommands::pauseItemIsDisabledAtProgramStart()
 {
     MainWindowGame g;
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
-    QCOMPARE(g.menuStates(), QStringLiteral("+-+++"));
+    QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 
     QVERIFY(g.click(MenuItem::Pause));
 
@@ -154,7 +154,7 @@ void TestFrmMainCommands::exitItemEndsAGameStartedByKey()
     MainWindowGame g;
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     QTest::keyClick(g.window.well(), Qt::Key_G);
-    QCOMPARE(g.menuStates(), QStringLiteral("-+--+"));
+    QCOMPARE(g.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 
     QVERIFY(g.click(MenuItem::Exit));
 
