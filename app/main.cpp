@@ -11,7 +11,7 @@
 #include "ui/wellview.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QDir>
 #include <clocale>
 #include <cstdio>
 
@@ -32,9 +32,10 @@ int main(int argc, char* argv[])
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
-    const QString folder =
-        recordsFolder(QCoreApplication::applicationDirPath(),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString folder = recordsFolder(
+        programFolder, playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
+    carryRecordsOver(programFolder, folder);
 
     QtShell shell;
     QtDialogs dialogs;
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
     Ml ml(well, random, dialogs, window, [&](const QString& score) {
-        return SaveRecord(folder, score, dialogs) == SaveResult::CannotWrite
+        return SaveRecord(folder, ScoreText(score), dialogs) == SaveResult::CannotWrite
                    ? AfterRecord::EndProgram
                    : AfterRecord::Continue;
     });

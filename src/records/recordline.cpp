@@ -40,11 +40,11 @@ std::int32_t scoreReading(QStringView line)
     return toInt32(numericValue(line.sliced(start)));
 }
 
-QString recordLine(QStringView answer, QStringView scoreText)
+QString recordLine(QStringView answer, const ScoreText& score)
 {
     QString line = trimSpaces(answer);
     line += u" == ";
-    line += scoreText;
+    line += score.text;
     line += u'\n';
     return line;
 }

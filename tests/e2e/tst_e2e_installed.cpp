@@ -1,7 +1,7 @@
 // The installed game: installed into a scratch prefix that belongs to root, as a package puts it
-// under /usr, and played to a record by an ordinary user (nobody) with a home of its own. The
-// record must land in that user's data folder and show in the records window, and nothing may
-// be written into the prefix.
+// under /usr, and played to a record by an ordinary user (nobody) with a home of its own, and by
+// root. Each record must land in that player's data folder (and show in the records window), and
+// nothing may be written into the prefix, which root could write.
 
 #include "gamewindow.h"
 #include "records/recordsfixture.h"
@@ -93,6 +93,39 @@ bool focusAndPress(quint64 window, const QStringList& keys)
            xdotool(QStringList{"key"} + keys);
 }
 
+// Plays a game of dropped columns to its end and gives `name` when the name is asked.
+void playToARecord(Game& game, const QString& name)
+{
+    // A game of dropped columns: each one dropped as soon as it is dealt with room below it,
+    // until one has no room and the game is over.
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
+    QVERIFY(game.keys({"g"}));
+    const auto dealtWithRoom = [](const Screen& s) {
+        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    quint64 gameOver = 0;
+    while (!gameOver && clock.elapsed() < GameMs) {
+        if (game.waitFor(dealtWithRoom, 200)) {
+            QVERIFY(game.keys({"space"}));
+            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
+        }
+        const QList<quint64> others = otherWindows(game);
+        gameOver = others.value(0);
+    }
+    QVERIFY2(gameOver, qPrintable(describe(game.last())));
+
+    // "Игра окончена!", then the question for the name.
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+    const quint64 nameBox = waitForNewWindow(game, {gameOver});
+    QVERIFY2(nameBox, "the name was not asked");
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
+    QVERIFY(xdotool({"type", "--delay", "30", name}));
+    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(waitForOnlyMainWindow(game));
+}
+
 } // namespace
 
 class TestE2eInstalled : public QObject {
@@ -100,6 +133,7 @@ class TestE2eInstalled : public QObject {
 private slots:
     void initTestCase();
     void recordOfAnInstalledGameGoesToThePlayersDataFolder();
+    void rootsRecordGoesToRootsDataFolderNotBesideTheProgram();
 
 private:
     QTemporaryDir m_root;
@@ -183,34 +217,9 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(focusAndPress(noRecords, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
 
-    // A game of dropped columns: each one dropped as soon as it is dealt with room below it,
-    // until one has no room and the game is over.
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
-    QVERIFY(game.keys({"g"}));
-    const auto dealtWithRoom = [](const Screen& s) {
-        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    quint64 gameOver = 0;
-    while (!gameOver && clock.elapsed() < GameMs) {
-        if (game.waitFor(dealtWithRoom, 200)) {
-            QVERIFY(game.keys({"space"}));
-            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
-        }
-        const QList<quint64> others = otherWindows(game);
-        gameOver = others.value(0);
-    }
-    QVERIFY2(gameOver, qPrintable(describe(game.last())));
-
-    // "Игра окончена!", then the question for the name.
-    QVERIFY(focusAndPress(gameOver, {"Return"}));
-    const quint64 nameBox = waitForNewWindow(game, {gameOver});
-    QVERIFY2(nameBox, "the name was not asked");
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
-    QVERIFY(xdotool({"type", "--delay", "30", "Nobody"}));
-    QVERIFY(xdotool({"key", "Return"}));
-    QVERIFY(waitForOnlyMainWindow(game));
+    playToARecord(game, u"Nobody"_s);
+    if (QTest::currentTestFailed())
+        return;
 
     // The record is the player's, in the player's data folder, made for the player alone.
     const QString data = m_home.filePath(u".local/share/zembrit"_s);
@@ -256,6 +265,51 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     game.process().kill();
     QVERIFY(game.process().waitForFinished(ReactionMs));
 
+    QCOMPARE(snapshot(m_root.path()), prefixBefore);
+}
+
+void TestE2eInstalled::rootsRecordGoesToRootsDataFolderNotBesideTheProgram()
+{
+    // Root may write beside the installed program, but no package owns a records file there and
+    // removing the package would leave it behind. XDG_DATA_HOME is relative, as the base
+    // directory rules say to ignore: else the records would follow the folder the game was
+    // started in.
+    const QStringList prefixBefore = snapshot(m_root.path());
+    QTemporaryDir home;
+    QTemporaryDir startedIn;
+    QVERIFY(home.isValid() && startedIn.isValid());
+    const QString runtime = home.filePath(u"runtime"_s);
+    QVERIFY(QDir().mkdir(runtime, OwnerOnly));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(u"XDG_"))
+            env.remove(name);
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_DATA_HOME"_s, u"share"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    env.insert(u"XDG_DATA_DIRS"_s, m_prefix + u"/share:/usr/share"_s);
+    Game game(m_prefix + u"/games/zembrit"_s, {u"env"_s, u"--chdir="_s + startedIn.path()}, env);
+    QVERIFY2(game.start(), "the installed game's window did not come up");
+
+    playToARecord(game, u"Root"_s);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString data = home.filePath(u".local/share/zembrit"_s);
+    const QFileInfo file(recordsPath(data));
+    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    QCOMPARE(file.ownerId(), 0u);
+    const QString plain = plainText(data);
+    QVERIFY2(QRegularExpression(u"^Root == \\d*\\n$"_s).match(plain).hasMatch(), qPrintable(plain));
+    qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
+
+    game.process().kill();
+    QVERIFY(game.process().waitForFinished(ReactionMs));
+
+    QCOMPARE(
+        QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     QCOMPARE(snapshot(m_root.path()), prefixBefore);
 }
 

@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // line read is lost.
     ScriptedDialogs dialogs;
     dialogs.answers = {QStringLiteral("Fuzz")};
-    CHECK(SaveRecord(folder, QStringLiteral("99999999999"), dialogs) == SaveResult::Done);
+    CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+          SaveResult::Done);
     CHECK(dialogs.prompts.size() == 1);
     CHECK(dialogs.messages.isEmpty());
     QStringList expected = lines;

@@ -4,13 +4,18 @@
 //   recordsprobe [--file-size-limit BYTES] [--ignore-file-size-signal] save FOLDER SCORE ANSWER...
 //   recordsprobe list FOLDER
 //   recordsprobe where PROGRAM_FOLDER DATA_FOLDER
+//   recordsprobe lock FOLDER
 //
-// Prints one line per event: "prompt: ", "message: ", "result: Done|CannotWrite" for save;
-// "state: Absent|Unreadable|Listed" and "line: " for list;
-// "folder: " for where.
+// Prints one line per event: "prompt: " (as soon as the name is asked), "message: ",
+// "result: Done|CannotWrite" for save; "state: Absent|Unreadable|Listed" and "line: " for list;
+// "folder: " and "carried: yes|no" for where, which chooses the folder and carries records over
+// as the game does at its start; "lock: Held|NoLock|PastStale|PastHolder" for lock, which takes
+// the records lock as the record entry does and lets it go again.
 
-#include "fakes.h"
+#include "platform/dialogs.h"
+#include "records/recordsfile.h"
 #include "records/recordsfolder.h"
+#include "records/recordslock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 
@@ -19,18 +24,36 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
 void print(const QString& kind, const QString& text)
 {
     std::printf("%s: %s\n", qPrintable(kind), text.toUtf8().constData());
+    std::fflush(stdout);
 }
+
+// Answers in turn; says when it is asked, so that a test can act while the game goes on to
+// store the record.
+class AnsweringDialogs final : public Dialogs {
+public:
+    explicit AnsweringDialogs(QStringList answers) : m_answers(std::move(answers)) {}
+    void showMessage(const QString& text) override { print("message", text); }
+    QString askText(const QString& prompt) override
+    {
+        print("prompt", prompt);
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+
+private:
+    QStringList m_answers;
+};
 
 int usage()
 {
     std::fprintf(stderr, "usage: recordsprobe [options] save FOLDER SCORE ANSWER... | list FOLDER"
-                         " | where PROGRAM_FOLDER DATA_FOLDER\n");
+                         " | where PROGRAM_FOLDER DATA_FOLDER | lock FOLDER\n");
     return 2;
 }
 
@@ -55,13 +78,8 @@ int main(int argc, char* argv[])
     }
 
     if (arguments.size() >= 3 && arguments[0] == u"save") {
-        ScriptedDialogs dialogs;
-        dialogs.answers = arguments.mid(3);
-        const SaveResult result = SaveRecord(arguments[1], arguments[2], dialogs);
-        for (const QString& prompt : dialogs.prompts)
-            print("prompt", prompt);
-        for (const QString& message : dialogs.messages)
-            print("message", message);
+        AnsweringDialogs dialogs(arguments.mid(3));
+        const SaveResult result = SaveRecord(arguments[1], ScoreText(arguments[2]), dialogs);
         print("result", result == SaveResult::Done ? "Done" : "CannotWrite");
         return 0;
     }
@@ -75,7 +93,18 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (arguments.size() == 3 && arguments[0] == u"where") {
-        print("folder", recordsFolder(arguments[1], arguments[2]));
+        const QString folder = recordsFolder(arguments[1], arguments[2]);
+        print("folder", folder);
+        print("carried", carryRecordsOver(arguments[1], folder) ? "yes" : "no");
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == u"lock") {
+        const RecordsLock lock(recordsPath(arguments[1]));
+        using Way = RecordsLock::Way;
+        print("lock", lock.way() == Way::Held        ? "Held"
+                      : lock.way() == Way::NoLock    ? "NoLock"
+                      : lock.way() == Way::PastStale ? "PastStale"
+                                                     : "PastHolder");
         return 0;
     }
     return usage();

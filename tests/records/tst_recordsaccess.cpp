@@ -1,20 +1,33 @@
-// File permissions, shared files and interrupted writes. Root ignores permissions, so as root
-// the record entry runs in a helper process as the user nobody, or as the players of a shared
-// file; as any other user it runs as that user, and the tests of shared files are skipped.
+// File permissions, shared files and folders, locks, interrupted writes and full disks. Root
+// ignores permissions, so as root the record entry runs in a helper process as the user nobody,
+// or as the players of a shared file; as any other user it runs as that user, and the tests of
+// shared files and of a full disk are skipped.
 
+#include "fileidentity.h"
 #include "probecopy.h"
 #include "recordsfixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +49,7 @@ struct ProbeRun {
     QStringList messages;
     QString result; // "Done", "CannotWrite", or a listing's state
     QStringList lines;
+    QString lockWay; // how the lock was had
 };
 
 // The game's folder. It starts writable so that the test can lay out its files, and can then
@@ -79,30 +93,88 @@ gid_t groupId(const char* name, gid_t fallback)
     return entry ? entry->gr_gid : fallback;
 }
 
-// Owner, group and permission bits, as one comparable text: "1:60 664".
-QString identity(const QString& path)
-{
-    struct stat info {};
-    if (stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("<none>");
-    return QStringLiteral("%1:%2 %3")
-        .arg(info.st_uid)
-        .arg(info.st_gid)
-        .arg(info.st_mode & 07777, 0, 8);
-}
-
-bool setIdentity(const QString& path, uid_t uid, gid_t gid, mode_t mode)
-{
-    const QByteArray name = QFile::encodeName(path);
-    return chown(name.constData(), uid, gid) == 0 && chmod(name.constData(), mode) == 0;
-}
-
 QString joinedOldLines(int count)
 {
     QString plain;
     for (int i = 1; i <= count; ++i)
         plain += u"Игрок%1 == %2\n"_s.arg(i).arg(i * 10);
     return plain;
+}
+
+// Record lines of exactly `bytes` bytes (one byte a character), the last one's name padded.
+QString oldLinesOfSize(qsizetype bytes)
+{
+    int count = 0;
+    while (joinedOldLines(count + 1).size() + 40 < bytes)
+        ++count;
+    const QString plain = joinedOldLines(count);
+    const QString end = u" == %1\n"_s.arg((count + 1) * 10);
+    return plain + QString(bytes - plain.size() - end.size(), u'я') + end;
+}
+
+// A small file system of the test's own that it can fill: a tmpfs in a mount namespace of the
+// test process, so that nobody else sees it and it goes when the test does, however it ends.
+class SmallFileSystem {
+public:
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    // Empty when mounted, else why not.
+    QString mount(int kibibytes)
+    {
+        if (geteuid() != 0)
+            return u"mounting a file system to fill needs root"_s;
+        static const QString namespaceError = [] {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return u"no mount namespace of the test's own: %1"_s.arg(strerror(errno));
+            return QString();
+        }();
+        if (!namespaceError.isEmpty())
+            return namespaceError;
+        const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0755";
+        if (!m_dir.isValid() || ::mount("zembrit-test", QFile::encodeName(m_dir.path()).constData(),
+                                        "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
+            return u"cannot mount a tmpfs: %1"_s.arg(strerror(errno));
+        m_mounted = true;
+        return {};
+    }
+    QString path() const { return m_dir.path(); }
+    // Writes a file of its own until no block is left; true when the file system is full.
+    bool fill() const
+    {
+        const QByteArray name = QFile::encodeName(m_dir.filePath(u"filler"_s));
+        const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(512, 'x');
+        while (write(fd, block.constData(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        close(fd);
+        struct statvfs info {};
+        return full && statvfs(name.constData(), &info) == 0 && info.f_bavail == 0;
+    }
+    qsizetype blockSize() const
+    {
+        struct statvfs info {};
+        return statvfs(QFile::encodeName(m_dir.path()).constData(), &info) == 0
+                   ? qsizetype(info.f_bsize)
+                   : 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Sets a file's time of change, as root may for any file.
+bool setModified(const QString& path, std::time_t when)
+{
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
 } // namespace
@@ -125,6 +197,13 @@ private slots:
     void fileOfAnotherPlayerInAStickyFolder();
     void groupSharedFileKeepsOwnerGroupAndMode();
     void lockLeftByAnotherPlayerDoesNotLoseTheRecord();
+    void recordOnAFullDiskIsWrittenOverTheOldFile_data();
+    void recordOnAFullDiskIsWrittenOverTheOldFile();
+    void firstRecordInAGroupFolderIsTheGroups_data();
+    void firstRecordInAGroupFolderIsTheGroups();
+    void lockThatIsNotLetGoIsWrittenPast_data();
+    void lockThatIsNotLetGoIsWrittenPast();
+    void lockOfAGameThatIsWritingIsWaitedFor();
 
 private:
     // As nobody when root, else as the user running the test; or as the given account.
@@ -181,6 +260,8 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
             run.result = text;
         else if (kind == u"line")
             run.lines << text;
+        else if (kind == u"lock")
+            run.lockWay = text;
     }
     return run;
 }
@@ -326,7 +407,9 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     QVERIFY(after.startsWith(oldBytes));
     QVERIFY(after.size() <= std::max(limit, oldBytes.size()));
     QCOMPARE(splitLines(plainText(folder.path())), splitLines(before));
-    if (folderWritable)
+    // A write that fails takes the file back to its old length; only a killed writer leaves
+    // the new line's beginning behind.
+    if (folderWritable || !killed)
         QCOMPARE(after, oldBytes);
     if (!killed)
         QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
@@ -452,6 +535,224 @@ void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
     QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_s);
     QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
+}
+
+void TestRecordsAccess::recordOnAFullDiskIsWrittenOverTheOldFile_data()
+{
+    QTest::addColumn<bool>("roomInLastBlock");
+    // A new file would need room for the whole text; written over the old one, the text needs
+    // room for the new line only, which nearly always fits in the file's last block.
+    QTest::newRow("room in the file's last block: stored") << true;
+    QTest::newRow("the last block full as well: lost, the file as it was") << false;
+}
+
+void TestRecordsAccess::recordOnAFullDiskIsWrittenOverTheOldFile()
+{
+    QFETCH(bool, roomInLastBlock);
+    SmallFileSystem disk;
+    if (const QString why = disk.mount(64); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    // The portable game in the player's own folder, on a disk that is full.
+    const uid_t player = canSwitchUsers() ? userId("nobody", 65534) : getuid();
+    const gid_t group = canSwitchUsers() ? groupId("nogroup", 65534) : getgid();
+    const QString folder = QDir(disk.path()).filePath(u"game"_s);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setIdentity(folder, player, group, 0755));
+    const QString before = roomInLastBlock ? joinedOldLines(40) : oldLinesOfSize(disk.blockSize());
+    QVERIFY(writePlainText(folder, before));
+    const QString path = recordsPath(folder);
+    QVERIFY(setIdentity(path, player, group, 0644));
+    const QString owned = identity(path);
+    const QByteArray oldBytes = fileBytes(folder);
+    QVERIFY(disk.fill());
+
+    const ProbeRun run = runProbe({"save", folder, "32000", "Оля"});
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.prompts.size(), 1);
+    QCOMPARE(run.result, u"Done"_s);
+    if (roomInLastBlock) {
+        QVERIFY(run.messages.isEmpty());
+        QCOMPARE(splitLines(plainText(folder)), splitLines(before + u"Оля == 32000\n"_s));
+        QCOMPARE(plainText(folder), before + u"Оля == 32000\n"_s);
+    } else {
+        QCOMPARE(run.messages, QStringList{CannotWrite});
+        QCOMPARE(fileBytes(folder), oldBytes);
+    }
+    QCOMPARE(identity(path), owned);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("folderOfTheGroup"); // else the first player's own folder
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("fileMode");
+    QTest::newRow("set-group-id folder of the group, umask 022") << 02775 << true << 022 << 0664;
+    QTest::newRow("set-group-id folder of the group, umask 077") << 02775 << true << 077 << 0660;
+    QTest::newRow("group's folder without set-group-id: given the folder's group")
+        << 0775 << true << 022 << 0664;
+    QTest::newRow("the player's own folder: the player's file") << 0755 << false << 022 << 0644;
+}
+
+void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, folderOfTheGroup);
+    QFETCH(int, mask);
+    QFETCH(int, fileMode);
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players of one group");
+    // A family's games folder, root's and writable by the group: A stores the first record,
+    // and B, of the same group, must be able to add the next one.
+    const gid_t games = groupId("games", 60);
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    if (folderOfTheGroup)
+        QVERIFY(setIdentity(folder.path(), 0, games, mode_t(folderMode)));
+    else
+        QVERIFY(setIdentity(folder.path(), a.uid, a.gid, mode_t(folderMode)));
+    const Umask umask(static_cast<mode_t>(mask));
+    const QString path = recordsPath(folder.path());
+    const QString shared =
+        u"%1:%2 %3"_s.arg(a.uid).arg(folderOfTheGroup ? games : a.gid).arg(fileMode, 0, 8);
+
+    const struct {
+        const char* who;
+        Account account;
+        const char* score;
+        QString name;
+    } turns[] = {
+        {"A, the first record", a, "50", u"Вася"_s},
+        {"B, written over A's file", b, "80", u"Оля"_s},
+        {"A, the owner, by a new file", a, "90", u"Вася"_s},
+    };
+    QString expected;
+    for (const auto& turn : turns) {
+        if (!folderOfTheGroup && turn.account.uid == b.uid)
+            continue; // B may not write in A's own folder, and is not meant to
+        const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
+        QVERIFY2(!run.crashed, turn.who);
+        QVERIFY2(run.result == u"Done" && run.messages.isEmpty(),
+                 qPrintable(u"%1: %2 %3"_s.arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += u"%1 == %2\n"_s.arg(turn.name, turn.score);
+        QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
+        QCOMPARE(plainText(folder.path()), expected);
+        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_s.arg(turn.who, identity(path))));
+        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+    }
+}
+
+void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast_data()
+{
+    QTest::addColumn<QString>("holder"); // "gone", "reused", or "alive"
+    QTest::addColumn<QString>("way");
+    // Old locks that B may not remove (A's, in a sticky folder): written past at once, however
+    // often, instead of waiting at every record until A plays again.
+    QTest::newRow("A's game died, its number free") << "gone"
+                                                    << "PastStale";
+    QTest::newRow("A's game died long ago, its number taken by a live process") << "reused"
+                                                                                << "PastStale";
+    // A game that holds its lock through the short wait is written past too.
+    QTest::newRow("a live game holding it throughout") << "alive"
+                                                       << "PastHolder";
+}
+
+void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, way);
+    if (!canSwitchUsers())
+        QSKIP("needs root to leave a lock as another player");
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
+    GameFolder folder;
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
+    const QString lockPath = path + u".lock"_s;
+
+    // This test's own process is the live one: alive for as long as the test runs, and none of
+    // B's, so B cannot tell from its number whether it is a game.
+    QLockFile live(lockPath);
+    if (holder == u"alive") {
+        QVERIFY(live.tryLock(0));
+    } else {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        const qint64 pid = holder == u"gone" ? 999999 : QCoreApplication::applicationPid();
+        QVERIFY(lock.write(QByteArray::number(pid) + "\nzembrit\n" +
+                           QSysInfo::machineHostName().toUtf8() + "\n") > 0);
+        lock.close();
+        QVERIFY(setIdentity(lockPath, a.uid, a.gid, 0644));
+        if (holder == u"reused")
+            QVERIFY(setModified(lockPath, std::time(nullptr) - 600));
+    }
+    const QString lockIdentity = identity(lockPath);
+
+    // A live game's lock is fresh as each run begins, however slow the machine.
+    if (holder == u"alive")
+        QVERIFY(setModified(lockPath, std::time(nullptr)));
+    const ProbeRun taken = runProbe({"lock", folder.path()}, b);
+    QVERIFY(!taken.crashed);
+    QCOMPARE(taken.lockWay, way);
+    if (holder == u"alive")
+        QVERIFY(setModified(lockPath, std::time(nullptr)));
+    const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"}, b);
+
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.result, u"Done"_s);
+    QVERIFY(run.messages.isEmpty());
+    QCOMPARE(splitLines(plainText(folder.path())), splitLines(u"Вася == 50\nОля == 60\n"_s));
+    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_s);
+    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
+    QCOMPARE(identity(lockPath), lockIdentity);
+    QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
+}
+
+void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
+{
+    if (!canSwitchUsers())
+        QSKIP("needs root to hold a lock as another player");
+    // A's game (this test) holds the lock over its read and write when B's game, given its
+    // name, comes to store its own. B waits for it and then reads what A wrote: had B written
+    // at once, A's write (of what A read before) would have removed B's record.
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
+    GameFolder folder;
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
+    QLockFile lock(path + u".lock"_s);
+    QVERIFY(lock.tryLock(0));
+    const QString seenByA = plainText(folder.path());
+
+    QProcess gameOfB;
+    gameOfB.start(m_probe.setpriv,
+                  {u"--reuid=%1"_s.arg(b.uid), u"--regid=%1"_s.arg(b.gid), "--clear-groups",
+                   m_probe.path, "save", folder.path(), "70", "Оля"});
+    // B asks for the name and goes straight on to the lock.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            gameOfB.waitForReadyRead(100);
+            return gameOfB.peek(4096).contains("prompt: ");
+        },
+        30000));
+    // Time for B to reach the lock; a slower B only reaches it later, and then finds it free.
+    QThread::msleep(100);
+    QVERIFY(writePlainText(folder.path(), seenByA + u"Петя == 60\n"_s));
+    lock.unlock();
+    QVERIFY(gameOfB.waitForFinished(30000));
+    const QString output = QString::fromUtf8(gameOfB.readAllStandardOutput());
+    QVERIFY2(output.contains(u"result: Done") && !output.contains(u"message: "),
+             qPrintable(output));
+    QCOMPARE(plainText(folder.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_s);
+    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordsAccess)

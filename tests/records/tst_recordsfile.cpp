@@ -227,7 +227,7 @@ void TestRecordsFile::recordLineTrimsOnlySpaces()
     QFETCH(QString, answer);
     QFETCH(QString, score);
     QFETCH(QString, line);
-    QCOMPARE(recordLine(answer, score), line);
+    QCOMPARE(recordLine(answer, ScoreText(score)), line);
 }
 
 QTEST_GUILESS_MAIN(TestRecordsFile)

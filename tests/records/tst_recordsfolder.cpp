@@ -1,8 +1,13 @@
-// Where the records file is kept: beside the program while the player may write there, else in
-// the player's data folder. Root ignores permissions, so as root the choice and the record
-// entry run in a helper process as the user nobody; as any other user they run as that user.
+// Where the records file is kept: beside the portable program while the player may write
+// there, else (and always for the installed game) in the player's data folder, which takes over
+// the records the player could read beside the program. Root ignores permissions, so as root the
+// choice and the record entry run in a helper process as the user nobody; as any other user
+// they run as that user.
 
+#include "fileidentity.h"
+#include "platform/appid.h"
 #include "probecopy.h"
+#include "records/recordsfolder.h"
 #include "recordsfixture.h"
 
 #include <QDir>
@@ -11,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace recordsfixture;
@@ -28,8 +34,11 @@ constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QF
 constexpr QFile::Permissions Enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 constexpr QFile::Permissions ReadWrite = (All & ~Enter);
 
-enum class File { None, Writable, ReadOnly };
+enum class File { None, Writable, ReadOnly, Unreadable };
 enum class Chosen { Program, Data };
+
+// A file that is not there.
+const QString NoFile = QStringLiteral("<no file>");
 
 struct ProbeOutput {
     bool ok = false;
@@ -42,6 +51,29 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The user and group the probe runs as: nobody's when the test runs as root.
+uid_t playerId()
+{
+    return geteuid() == 0 ? 65534 : getuid();
+}
+
+gid_t playerGroupId()
+{
+    return geteuid() == 0 ? 65534 : getgid();
+}
+
+// Lays out an installation in `root`: the program's folder games/ and the desktop entry under
+// share/, as a package puts them under /usr. Returns the program's folder.
+QString installedLayout(const QString& root)
+{
+    const QString entries = QDir(root).filePath(u"share/applications"_s);
+    QFile entry(QDir(entries).filePath(QString::fromLatin1(applicationId) + u".desktop"_s));
+    if (!QDir().mkpath(entries) || !QDir().mkpath(QDir(root).filePath(u"games"_s)) ||
+        !entry.open(QIODevice::WriteOnly))
+        return {};
+    return QDir(root).filePath(u"games"_s);
+}
+
 } // namespace
 
 class TestRecordsFolder : public QObject {
@@ -50,6 +82,10 @@ private slots:
     void initTestCase();
     void recordsGoWhereThePlayerMayWrite_data();
     void recordsGoWhereThePlayerMayWrite();
+    void readableRecordsBesideTheProgramAreCarriedOver_data();
+    void readableRecordsBesideTheProgramAreCarriedOver();
+    void dataFolderFollowsTheBaseDirectoryRules_data();
+    void dataFolderFollowsTheBaseDirectoryRules();
 
 private:
     ProbeOutput runProbe(const QStringList& arguments);
@@ -89,37 +125,52 @@ ProbeOutput TestRecordsFolder::runProbe(const QStringList& arguments)
 
 void TestRecordsFolder::recordsGoWhereThePlayerMayWrite_data()
 {
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<File>("file");
     QTest::addColumn<bool>("dataExists");
     QTest::addColumn<Chosen>("chosen");
 
     // The portable game: its folder, always, as before.
-    QTest::newRow("writable folder, no file") << true << File::None << false << Chosen::Program;
+    QTest::newRow("writable folder, no file")
+        << false << true << File::None << false << Chosen::Program;
     QTest::newRow("writable folder, writable file")
-        << true << File::Writable << false << Chosen::Program;
+        << false << true << File::Writable << false << Chosen::Program;
     QTest::newRow("writable folder, read-only file (the game ends with the message)")
-        << true << File::ReadOnly << false << Chosen::Program;
-    // The installed game.
-    QTest::newRow("read-only folder, no file") << false << File::None << false << Chosen::Data;
+        << false << true << File::ReadOnly << false << Chosen::Program;
+    // The portable game where the player may not write.
+    QTest::newRow("read-only folder, no file")
+        << false << false << File::None << false << Chosen::Data;
     QTest::newRow("read-only folder, no file, data folder there already")
-        << false << File::None << true << Chosen::Data;
+        << false << false << File::None << true << Chosen::Data;
     QTest::newRow("read-only folder, a file the player may write")
-        << false << File::Writable << false << Chosen::Program;
-    QTest::newRow("read-only folder, a file the player may not write")
-        << false << File::ReadOnly << false << Chosen::Data;
+        << false << false << File::Writable << false << Chosen::Program;
+    QTest::newRow("read-only folder, a file the player may not write: carried over")
+        << false << false << File::ReadOnly << false << Chosen::Data;
+    // The installed game: the data folder even where the player may write, as root may.
+    QTest::newRow("installed, a folder the player may write")
+        << true << true << File::None << false << Chosen::Data;
+    QTest::newRow("installed, a records file the player may write beside it: carried over")
+        << true << false << File::Writable << false << Chosen::Data;
+    QTest::newRow("installed, read-only folder")
+        << true << false << File::None << true << Chosen::Data;
 }
 
 void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
 {
+    QFETCH(bool, installed);
     QFETCH(bool, folderWritable);
     QFETCH(File, file);
     QFETCH(bool, dataExists);
     QFETCH(Chosen, chosen);
 
-    QTemporaryDir program;
+    QTemporaryDir root;
     QTemporaryDir home;
-    QVERIFY(program.isValid() && home.isValid());
+    QVERIFY(root.isValid() && home.isValid());
+    const QString program = installed ? installedLayout(root.path()) : root.path();
+    QVERIFY(!program.isEmpty());
+    if (installed) // the prefix, such as /usr
+        QVERIFY(QFile::setPermissions(root.path(), ReadOnly | Enter | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(home.path(), All)); // the player's own
     const QString data = home.filePath(u".local/share/zembrit"_s);
     if (dataExists) {
@@ -127,30 +178,34 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
         QVERIFY(QFile::setPermissions(data, All));
     }
     if (file != File::None) {
-        QVERIFY(writePlainText(program.path(), OldLine));
-        QVERIFY(QFile::setPermissions(recordsPath(program.path()),
+        QVERIFY(writePlainText(program, OldLine));
+        QVERIFY(QFile::setPermissions(recordsPath(program),
                                       file == File::Writable ? ReadWrite : ReadOnly));
     }
-    const QByteArray programBytes = fileBytes(program.path());
-    QVERIFY(QFile::setPermissions(program.path(), (folderWritable ? All : ReadOnly | Enter)));
+    const QByteArray programBytes = fileBytes(program);
+    const QStringList programEntries = entries(program);
+    QVERIFY(QFile::setPermissions(program, (folderWritable ? All : ReadOnly | Enter)));
 
-    const ProbeOutput where = runProbe({"where", program.path(), data});
+    // As the game does at its start: the folder, and the records carried into it.
+    const ProbeOutput where = runProbe({"where", program, data});
     QVERIFY(where.ok);
-    const QString folder = chosen == Chosen::Program ? program.path() : data;
+    const QString folder = chosen == Chosen::Program ? program : data;
     QCOMPARE(where.all("folder"), QStringList{folder});
+    const bool carried = chosen == Chosen::Data && file != File::None;
+    QCOMPARE(where.all("carried"), QStringList{carried ? "yes" : "no"});
 
     // A record in the chosen folder, as the game stores it at game over.
     const ProbeOutput save = runProbe({"save", folder, "999", "Оля"});
     QVERIFY(save.ok);
-    QVERIFY(QFile::setPermissions(program.path(), All));
+    QVERIFY(QFile::setPermissions(program, All));
     if (chosen == Chosen::Program && file == File::ReadOnly) {
         QCOMPARE(save.all("message"), QStringList{CannotWrite});
         QCOMPARE(save.all("result"), QStringList{"CannotWrite"});
-        QCOMPARE(fileBytes(program.path()), programBytes);
+        QCOMPARE(fileBytes(program), programBytes);
     } else {
         QCOMPARE(save.all("message"), QStringList());
         QCOMPARE(save.all("result"), QStringList{"Done"});
-        const QString before = chosen == Chosen::Program && file != File::None ? OldLine : "";
+        const QString before = file != File::None ? OldLine : "";
         QCOMPARE(plainText(folder), before + NewLine);
         // The records window reads the same file.
         const ProbeOutput list = runProbe({"list", folder});
@@ -162,18 +217,124 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
 
     if (chosen == Chosen::Data) {
         // Nothing beside the program changes; what the game made is the player's alone.
-        QCOMPARE(fileBytes(program.path()), programBytes);
-        QCOMPARE(entries(program.path()),
-                 file == File::None ? QStringList() : QStringList{"zembrit.rec"});
+        QCOMPARE(fileBytes(program), programBytes);
+        QCOMPARE(entries(program), programEntries);
         const auto modeOf = [](const QString& path) { return QFileInfo(path).permissions() & All; };
         const QFile::Permissions privateMode =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QCOMPARE(modeOf(data), dataExists ? All : privateMode);
         if (!dataExists)
             QCOMPARE(modeOf(home.filePath(u".local"_s)), privateMode);
+        QCOMPARE(QFileInfo(recordsPath(data)).ownerId(), playerId());
     } else {
         QVERIFY2(!QFileInfo::exists(home.filePath(u".local"_s)), "no data folder is made");
     }
+}
+
+void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver_data()
+{
+    QTest::addColumn<File>("file");          // beside the program, in a folder it may not write
+    QTest::addColumn<QString>("dataBefore"); // the data folder's records file
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("after");
+
+    // A portable copy moved where the player may not write, a read-only stick: the records
+    // stay the player's, and a lower score is no first record.
+    QTest::newRow("a lower score is no record")
+        << File::ReadOnly << NoFile << "10" << false << OldLine;
+    QTest::newRow("a higher score is added to the copy")
+        << File::ReadOnly << NoFile << "999" << true << OldLine + NewLine;
+    QTest::newRow("the data folder's own records are kept, nothing carried")
+        << File::ReadOnly << u"Петя == 20\n"_s << "30" << true << u"Петя == 20\nОля == 30\n"_s;
+    QTest::newRow("a file the player may not read is not carried")
+        << File::Unreadable << NoFile << "10" << true << u"Оля == 10\n"_s;
+}
+
+void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver()
+{
+    QFETCH(File, file);
+    QFETCH(QString, dataBefore);
+    QFETCH(QString, score);
+    QFETCH(bool, asked);
+    QFETCH(QString, after);
+
+    const Umask mask(022);
+    QTemporaryDir program;
+    QTemporaryDir home;
+    QVERIFY(program.isValid() && home.isValid());
+    QVERIFY(QFile::setPermissions(home.path(), All));
+    const QString data = home.filePath(u".local/share/zembrit"_s);
+    if (dataBefore != NoFile) {
+        // The player's own, from an earlier game.
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(writePlainText(data, dataBefore));
+        if (geteuid() == 0)
+            for (const QString& path : {home.filePath(u".local"_s),
+                                        home.filePath(u".local/share"_s), data, recordsPath(data)})
+                QVERIFY(chown(QFile::encodeName(path).constData(), playerId(), playerGroupId()) ==
+                        0);
+    }
+    QVERIFY(writePlainText(program.path(), OldLine));
+    QVERIFY(QFile::setPermissions(recordsPath(program.path()),
+                                  file == File::ReadOnly ? ReadOnly : QFile::Permissions()));
+    QVERIFY(QFile::setPermissions(program.path(), ReadOnly | Enter));
+    const QString programFile = identity(recordsPath(program.path()));
+    const QByteArray programBytes = fileBytes(program.path());
+
+    const ProbeOutput where = runProbe({"where", program.path(), data});
+    QVERIFY(where.ok);
+    QCOMPARE(where.all("folder"), QStringList{data});
+    const bool carried = file == File::ReadOnly && dataBefore == NoFile;
+    QCOMPARE(where.all("carried"), QStringList{carried ? "yes" : "no"});
+    if (carried) {
+        // The records window shows them before any game.
+        const ProbeOutput list = runProbe({"list", data});
+        QCOMPARE(list.all("state"), QStringList{"Listed"});
+        QCOMPARE(list.all("line").size(), 1);
+        QVERIFY(list.all("line").constFirst().contains(u"Вася"));
+        // Once only: the next start finds the player's file.
+        QCOMPARE(runProbe({"where", program.path(), data}).all("carried"), QStringList{"no"});
+    }
+
+    const ProbeOutput save = runProbe({"save", data, score, "Оля"});
+    QVERIFY(save.ok);
+    QCOMPARE(save.all("prompt").size(), asked ? 1 : 0);
+    QCOMPARE(save.all("message"), QStringList());
+    QCOMPARE(save.all("result"), QStringList{"Done"});
+    QCOMPARE(splitLines(plainText(data)), splitLines(after));
+    QCOMPARE(plainText(data), after);
+    QCOMPARE(identity(recordsPath(data)), u"%1:%2 644"_s.arg(playerId()).arg(playerGroupId()));
+    QCOMPARE(entries(data), QStringList{"zembrit.rec"});
+    // The file beside the program is left as it was.
+    QCOMPARE(identity(recordsPath(program.path())), programFile);
+    QCOMPARE(fileBytes(program.path()), programBytes);
+    QCOMPARE(entries(program.path()), QStringList{"zembrit.rec"});
+    QVERIFY(QFile::setPermissions(program.path(), All));
+}
+
+void TestRecordsFolder::dataFolderFollowsTheBaseDirectoryRules_data()
+{
+    QTest::addColumn<QString>("xdgDataHome");
+    QTest::addColumn<QString>("folder");
+    const QString home = u"/home/olya/.local/share/zembrit"_s;
+    QTest::newRow("absolute") << "/srv/games/data"
+                              << "/srv/games/data/zembrit";
+    QTest::newRow("absolute, with a final slash") << "/srv/games/data/"
+                                                  << "/srv/games/data/zembrit";
+    QTest::newRow("unset or empty") << "" << home;
+    // A relative path is ignored, as the rules ask: else the records would follow the folder
+    // the game was started in.
+    QTest::newRow("relative") << "share" << home;
+    QTest::newRow("relative to the working folder") << "./data" << home;
+    QTest::newRow("a tilde, which no shell expanded") << "~/data" << home;
+}
+
+void TestRecordsFolder::dataFolderFollowsTheBaseDirectoryRules()
+{
+    QFETCH(QString, xdgDataHome);
+    QFETCH(QString, folder);
+    QCOMPARE(playerDataFolder(xdgDataHome, u"/home/olya"_s), folder);
 }
 
 QTEST_GUILESS_MAIN(TestRecordsFolder)

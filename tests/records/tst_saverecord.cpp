@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace recordsfixture;
@@ -20,6 +21,11 @@ const QString Prompt = QStringLiteral("Как Вас зовут?");
 const QString NotAllowed = QStringLiteral("Так нельзя...");
 const QString TooLong = QStringLiteral("Слишком длинно!");
 const QString CannotWrite = QStringLiteral("Не могу записать файл рекордов!");
+
+// The score box's text is no folder and no name: passed in their place, it does not compile.
+static_assert(!std::is_convertible_v<QString, ScoreText>);
+static_assert(!std::is_invocable_v<decltype(&SaveRecord), QString, QString, Dialogs&>);
+static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dialogs&>);
 
 // A file that is not there, as opposed to a present file of length 0.
 const QString NoFile = QStringLiteral("<no file>");
@@ -136,7 +142,7 @@ void TestSaveRecord::recordEntryAtGameOver()
         QVERIFY(writePlainText(dir.path(), before));
     ScriptedDialogs dialogs;
     dialogs.answers = answers;
-    QCOMPARE(SaveRecord(dir.path(), score, dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
     QCOMPARE(dialogs.prompts, repeated(Prompt, prompts));
     QCOMPARE(dialogs.messages, messages);
     if (after == NoFile) {
@@ -176,7 +182,7 @@ void TestSaveRecord::noRecordLeavesTheFileByteForByte()
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), score, dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
@@ -187,10 +193,11 @@ void TestSaveRecord::everyRecordAddsOneLine()
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     dialogs.answers = {"Вася", "Петя", "Оля"};
-    QCOMPARE(SaveRecord(dir.path(), "50", dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), "40", dialogs), SaveResult::Done); // no record: not asked
-    QCOMPARE(SaveRecord(dir.path(), "80", dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), "81", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"50"_s), dialogs), SaveResult::Done);
+    // No record: not asked.
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"40"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"80"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"81"_s), dialogs), SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 3);
     QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 80\nОля == 81\n"_s);
 }
@@ -203,7 +210,7 @@ void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
     QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), "", dialogs), SaveResult::CannotWrite);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u""_s), dialogs), SaveResult::CannotWrite);
     QCOMPARE(dialogs.prompts.size(), 1);
     QCOMPARE(dialogs.messages, QStringList{CannotWrite});
     QVERIFY(QFileInfo(recordsPath(dir.path())).isDir());
@@ -251,7 +258,7 @@ void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
 
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), "2000000000", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"2000000000"_s), dialogs), SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 1);
     const QStringList afterLines = splitLines(plainText(dir.path()));
     QCOMPARE(afterLines.size(), 2001);
@@ -271,7 +278,7 @@ void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), "32767", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"32767"_s), dialogs), SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
 }
@@ -281,8 +288,8 @@ void TestSaveRecord::noTemporaryFileIsLeftBehind()
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     dialogs.answers = {"Вася", "Петя"};
-    QCOMPARE(SaveRecord(dir.path(), "5", dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), "6", dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"5"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"6"_s), dialogs), SaveResult::Done);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"zembrit.rec"});
 }
@@ -329,7 +336,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
             lockFree = !QFile::exists(lockPath);
             ScriptedDialogs other;
             other.answers = {u"Петя"_s};
-            otherResult = SaveRecord(folder, otherScore, other);
+            otherResult = SaveRecord(folder, ScoreText(otherScore), other);
             otherPrompts = other.prompts.size();
             return u"Оля"_s;
         }
@@ -343,7 +350,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     dialogs.otherScore = otherScore;
     dialogs.lockPath = lock;
 
-    QCOMPARE(SaveRecord(dir.path(), u"70"_s, dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"70"_s), dialogs), SaveResult::Done);
     QVERIFY(dialogs.lockFree);
     QCOMPARE(dialogs.otherResult, SaveResult::Done);
     QCOMPARE(dialogs.otherPrompts, 1);
@@ -378,12 +385,13 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
             QSemaphore* asked = nullptr;
         } dialogs;
         dialogs.asked = &asked;
-        result = SaveRecord(dir.path(), u"70"_s, dialogs);
+        result = SaveRecord(dir.path(), ScoreText(u"70"_s), dialogs);
     }));
     ours->start();
     asked.acquire();
-    // Time for ours to reach the lock; a slower start only means it reaches it later.
-    QThread::msleep(300);
+    // Time for ours to reach the lock, which it does at once after the name; a slower start only
+    // means it reaches it later. Ours waits for about a second, far longer than this.
+    QThread::msleep(100);
     QVERIFY(writePlainText(dir.path(), seenByOther + u"Петя == 60\n"_s));
     lock.unlock();
     QVERIFY(ours->wait(30000));

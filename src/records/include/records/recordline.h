@@ -4,8 +4,17 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // One line of the records file's plain text, as written: name, " == ", score.
+
+// The score box's text at game over, stored as it is: the decimal digits of the score, or empty
+// for a game without points. A type of its own, so that it cannot change places with the name
+// or the folder.
+struct ScoreText {
+    explicit ScoreText(QString digits) : text(std::move(digits)) {}
+    QString text;
+};
 
 // Leading and trailing spaces (code 32 only) removed.
 QString trimSpaces(QStringView text);
@@ -24,4 +33,4 @@ std::optional<DisplayReading> displayReading(QStringView line);
 std::int32_t scoreReading(QStringView line);
 
 // The stored form of a record, line feed included: the answer without its outer spaces.
-QString recordLine(QStringView answer, QStringView scoreText);
+QString recordLine(QStringView answer, const ScoreText& score);

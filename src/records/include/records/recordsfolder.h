@@ -2,10 +2,23 @@
 
 #include <QString>
 
-// The folder that holds the records file. The program's own folder while the player may write
-// there: create a file in it, or write the records file already in it. Otherwise (a game
-// installed in a system folder) `dataFolder`, the player's own, which need not exist yet.
+// The folder that holds the records file. The installed game (its desktop entry in
+// ../share/applications beside the program's folder, as a package or `cmake --install` lays it
+// out) always keeps them in `dataFolder`, the player's own, which need not exist yet. The
+// portable game keeps them in the program's own folder while the player may write there: create
+// a file in it, or write the records file already in it; otherwise in `dataFolder` too.
 QString recordsFolder(const QString& programFolder, const QString& dataFolder);
+
+// The player's data folder for the records, by the XDG base directory rules: "zembrit" in
+// `xdgDataHome` (the value of XDG_DATA_HOME), or in `home`/.local/share when that is unset,
+// empty or relative.
+QString playerDataFolder(const QString& xdgDataHome, const QString& home);
+
+// When `folder` is not the program's folder and holds no records file yet, while the program's
+// folder holds one that the player may read (a portable copy moved where the player may not
+// write, a read-only stick, an older installed game's), the records file of `folder` starts as
+// a copy of it, so that no stored record is passed over. True when a copy was made.
+bool carryRecordsOver(const QString& programFolder, const QString& folder);
 
 // Creates `folder` and any missing folder above it, readable by the player alone; true when it
 // exists afterwards. A folder that exists already keeps its mode.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/recordline.h"
+
 #include <QString>
 
 class Dialogs;
@@ -14,4 +16,4 @@ enum class SaveResult { Done, CannotWrite };
 // cannot be opened for writing, or a first file that cannot be created). A record that cannot
 // be added to a present file shows the message too, but the game goes on: the stored records
 // are whole.
-SaveResult SaveRecord(const QString& folder, const QString& scoreText, Dialogs& dialogs);
+SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs);
