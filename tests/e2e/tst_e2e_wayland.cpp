@@ -103,14 +103,12 @@ public:
             return false;
         m_pid = m_process.processId(); // setpriv has become the game
         // Mapped with the keyboard focus, then painted: an all-white well.
-        if (!QTest::qWaitFor(
-                [&] {
-                    m_window = window();
-                    return m_window.value(u"focused"_s).toBool() &&
-                           m_window.value(u"window_rect"_s).toObject().value(u"width"_s).toInt() >
-                               0;
-                },
-                StartupMs)) {
+        const auto mapped = [&] {
+            m_window = window();
+            const QJsonObject content = m_window.value(u"window_rect"_s).toObject();
+            return m_window.value(u"focused"_s).toBool() && content.value(u"width"_s).toInt() > 0;
+        };
+        if (!QTest::qWaitFor(mapped, StartupMs)) {
             qWarning("no focused window of process %lld in sway's tree", pid());
             return false;
         }
