@@ -223,8 +223,10 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
 
     // The record is the player's, in the player's data folder, made for the player alone.
     const QString data = m_home.filePath(u".local/share/zembrit"_s);
-    const QFileInfo file(recordsPath(data));
-    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    // The game writes the file once the name box is gone, which may be seen a moment earlier.
+    QFileInfo file(recordsPath(data));
+    QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
+                              ReactionMs);
     QCOMPARE(file.ownerId(), m_player.pw_uid);
     QCOMPARE(QFileInfo(data).permissions() & (Open | QFile::WriteGroup | QFile::WriteOther),
              OwnerOnly);
@@ -297,8 +299,10 @@ void TestE2eInstalled::rootsRecordGoesToRootsDataFolderNotBesideTheProgram()
         return;
 
     const QString data = home.filePath(u".local/share/zembrit"_s);
-    const QFileInfo file(recordsPath(data));
-    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    // The game writes the file once the name box is gone, which may be seen a moment earlier.
+    QFileInfo file(recordsPath(data));
+    QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
+                              ReactionMs);
     QCOMPARE(file.ownerId(), 0u);
     const QString plain = plainText(data);
     QVERIFY2(QRegularExpression(u"^Root == \\d*\\n$"_s).match(plain).hasMatch(), qPrintable(plain));

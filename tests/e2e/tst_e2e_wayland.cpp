@@ -1,0 +1,410 @@
+// The built game as a native Wayland client: started by an ordinary user on a headless sway of
+// its own (swayserver.sh), found in sway's tree by its process, driven by keys that wtype types
+// and seen through grim's pictures of its window, cell by cell against the game's own rules.
+
+#include "clearingplan.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Who the compositor's clients run as: the owner of its runtime folder.
+struct Player {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool valid = false;
+};
+
+Player compositorOwner()
+{
+    struct stat info {};
+    if (stat(qgetenv("XDG_RUNTIME_DIR").constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    return {info.st_uid, info.st_gid, true};
+}
+
+// setpriv for every client: as the player, and ending with the test should the test die.
+QStringList launcher(const Player& player)
+{
+    QStringList command{u"setpriv"_s};
+    if (geteuid() != player.uid)
+        command << u"--reuid=%1"_s.arg(player.uid) << u"--regid=%1"_s.arg(player.gid)
+                << u"--clear-groups"_s;
+    return command << u"--pdeathsig"_s << u"KILL"_s << u"--"_s;
+}
+
+// The real user of a process, from /proc; -1 when it cannot be read.
+qint64 processUid(qint64 pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Uid:"))
+            return line.mid(4).simplified().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The windows in a part of sway's tree, tiled and floating.
+void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
+{
+    if (node.contains(u"pid"_s))
+        windows << node;
+    for (const QString& key : {u"nodes"_s, u"floating_nodes"_s})
+        for (const QJsonValue child : node.value(key).toArray())
+            collectWindows(child.toObject(), windows);
+}
+
+// Whether the menu bar shows «Пуск» enabled: the pause key leaves it so, the start key greys
+// it out while the game runs.
+std::optional<bool> startItemEnabled(const Screen& s)
+{
+    const QList<Ink> ink = menuInk(s.menuBar);
+    if (ink.isEmpty())
+        return std::nullopt;
+    return ink.first().darkest < 100;
+}
+
+// One run of the game on the compositor: its process, its window in sway's tree, keys typed
+// into it, its well seen.
+class WaylandGame {
+public:
+    WaylandGame(const QString& binary, const QStringList& launcher)
+        : m_binary(binary), m_launcher(launcher)
+    {
+    }
+    ~WaylandGame()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(m_launcher.first(), m_launcher.mid(1) << m_binary);
+        if (!m_process.waitForStarted(StartupMs))
+            return false;
+        m_pid = m_process.processId(); // setpriv has become the game
+        // Mapped with the keyboard focus, then painted: an all-white well.
+        const auto mapped = [&] {
+            m_window = window();
+            const QJsonObject content = m_window.value(u"window_rect"_s).toObject();
+            return m_window.value(u"focused"_s).toBool() && content.value(u"width"_s).toInt() > 0;
+        };
+        if (!QTest::qWaitFor(mapped, StartupMs)) {
+            qWarning("no focused window of process %lld in sway's tree", pid());
+            return false;
+        }
+        return waitFor([](const Screen& s) { return s.valid && s.nonWhiteCount() == 0; },
+                       StartupMs);
+    }
+
+    qint64 pid() const { return m_pid; }
+    QProcess& process() { return m_process; }
+
+    // A program run as the player, to its end.
+    bool client(const QString& program, const QStringList& arguments,
+                QByteArray* output = nullptr) const
+    {
+        return run(m_launcher.first(), m_launcher.mid(1) << program << arguments, output);
+    }
+
+    // The process's window as sway's tree shows it; empty while it has none.
+    QJsonObject window() const
+    {
+        QByteArray tree;
+        if (!client(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s}, &tree))
+            return {};
+        QList<QJsonObject> windows;
+        collectWindows(QJsonDocument::fromJson(tree).object(), windows);
+        for (const QJsonObject& w : windows)
+            if (w.value(u"pid"_s).toInteger() == pid())
+                return w;
+        return {};
+    }
+    // As sway showed it when the game started.
+    const QJsonObject& startWindow() const { return m_window; }
+
+    // Keys by their keysym names. Each call of wtype brings a virtual keyboard of its own to
+    // the seat, and keys typed the moment it joins may be lost: it waits a little first.
+    bool keys(const QStringList& keysyms)
+    {
+        QStringList arguments{u"-s"_s, u"300"_s};
+        for (const QString& keysym : keysyms)
+            arguments << u"-k"_s << keysym;
+        return client(u"wtype"_s, arguments);
+    }
+
+    Screen look()
+    {
+        // The window floats without a border: its content is where sway placed it.
+        const QJsonObject outer = m_window.value(u"rect"_s).toObject();
+        const QJsonObject content = m_window.value(u"window_rect"_s).toObject();
+        const QString region = u"%1,%2 %3x%4"_s.arg(outer[u"x"_s].toInt() + content[u"x"_s].toInt())
+                                   .arg(outer[u"y"_s].toInt() + content[u"y"_s].toInt())
+                                   .arg(content[u"width"_s].toInt())
+                                   .arg(content[u"height"_s].toInt());
+        QByteArray png;
+        m_last = client(u"grim"_s, {u"-g"_s, region, u"-"_s}, &png)
+                     ? readScreen(QImage::fromData(png, "PNG"))
+                     : Screen{};
+        return m_last;
+    }
+
+    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = ReactionMs)
+    {
+        return waitForScreen([this] { return look(); }, condition, timeoutMs);
+    }
+
+    // What the last look saw.
+    const Screen& last() const { return m_last; }
+
+private:
+    QString m_binary;
+    QStringList m_launcher;
+    QProcess m_process;
+    qint64 m_pid = 0;
+    QJsonObject m_window;
+    Screen m_last;
+};
+
+} // namespace
+
+class TestE2eWayland : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void windowIsANativeClientOfAnOrdinaryUser();
+    void columnsLandAndClearAsTheRulesSay();
+    void pauseKeyHoldsTheColumnUntilPressedAgain();
+    void exitKeyEndsTheProgram_data();
+    void exitKeyEndsTheProgram();
+
+private:
+    // A new run of the game, and the clock seconds its colours may have been seeded with.
+    bool startGame();
+
+    Player m_player;
+    QStringList m_launcher;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_binary;
+    std::unique_ptr<WaylandGame> m_game;
+    int m_firstSecond = 0;
+    int m_lastSecond = 0;
+};
+
+void TestE2eWayland::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                 !qEnvironmentVariableIsEmpty("SWAYSOCK"),
+             "needs a sway of its own: run through tests/e2e/swayserver.sh");
+    m_player = compositorOwner();
+    QVERIFY(m_player.valid);
+    m_launcher = launcher(m_player);
+
+    // The game in a folder of the player's own, as a player keeps a portable copy.
+    m_dir = std::make_unique<QTemporaryDir>(QDir::home().filePath(u"game-XXXXXX"_s));
+    QVERIFY(m_dir->isValid());
+    QVERIFY(chown(QFile::encodeName(m_dir->path()).constData(), m_player.uid, m_player.gid) == 0);
+    m_binary = copyOfGame(m_dir->path());
+    QVERIFY(!m_binary.isEmpty());
+}
+
+void TestE2eWayland::cleanup()
+{
+    m_game.reset();
+    // No game here reaches its end, so none may have stored a record.
+    QVERIFY(!QFile::exists(m_dir->filePath(u"zembrit.rec"_s)));
+}
+
+bool TestE2eWayland::startGame()
+{
+    m_game = std::make_unique<WaylandGame>(m_binary, m_launcher);
+    m_firstSecond = QTime::currentTime().second();
+    const bool started = m_game->start();
+    m_lastSecond = QTime::currentTime().second();
+    return started;
+}
+
+void TestE2eWayland::windowIsANativeClientOfAnOrdinaryUser()
+{
+    QVERIFY2(startGame(), "the game window did not come up");
+    const QJsonObject window = m_game->startWindow();
+    // Named by its application id, so that the desktop finds its entry and icon.
+    QCOMPARE(window.value(u"app_id"_s).toString(), u"org.example.Zembrit"_s);
+    QCOMPARE(window.value(u"shell"_s).toString(), u"xdg_shell"_s);
+    QCOMPARE(window.value(u"name"_s).toString(), u"Zembrit"_s);
+    const QJsonObject content = window.value(u"window_rect"_s).toObject();
+    QCOMPARE(content.value(u"width"_s).toInt(), WindowWidth);
+    QVERIFY(content.value(u"height"_s).toInt() > ClientHeight); // the menu bar above
+
+    QCOMPARE(processUid(m_game->pid()), qint64(m_player.uid));
+    if (geteuid() == 0)
+        QVERIFY(m_player.uid != 0);
+
+    // As on any desktop: a white well, and the menu with «Пуск» enabled and «Пауза» grey.
+    const Screen s = m_game->last();
+    QCOMPARE(s.nonWhiteCount(), 0);
+    const QList<Ink> ink = menuInk(s.menuBar);
+    QVERIFY2(ink.size() >= 5, qPrintable(QString::number(ink.size())));
+    QVERIFY(ink[0].darkest < 100);
+    QVERIFY(ink[1].darkest >= 100);
+}
+
+void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
+{
+    // The game seeds its colours from the clock's second; a start that cannot be told apart
+    // from another second, or whose colours make no clean run soon, is tried again.
+    std::optional<Plan> plan;
+    int seed = 0;
+    for (int attempt = 0; attempt < 12 && !plan; ++attempt) {
+        QVERIFY2(startGame(), "the game window did not come up");
+        QVERIFY(m_game->keys({u"g"_s}));
+        std::optional<SeenColumn> seen;
+        QVERIFY2(m_game->waitFor([&](const Screen& s) {
+            seen = loneColumn(s);
+            return seen && seen->x == 5;
+        }),
+                 qPrintable(describe(m_game->last())));
+        const std::vector<int> seeds = seedsDealing(*seen, m_firstSecond, m_lastSecond);
+        if (seeds.size() == 1) {
+            seed = seeds.front();
+            plan = planRun(seed);
+        }
+    }
+    QVERIFY2(plan, "no start gave a clean run within a few columns");
+    const std::vector<Colours> columns = dealt(seed, int(plan->drops.size()) + 1);
+
+    for (std::size_t i = 0; i < plan->drops.size(); ++i) {
+        const Drop& d = plan->drops[i];
+        const Board& board = plan->boards[i];
+        const QString where = u"column %1:"_s.arg(i);
+        // Dealt at the top of the middle, over the well as the rules left it.
+        QVERIFY2(m_game->waitFor([&](const Screen& s) {
+            return columnRow(s, board, d.colours, 5).has_value();
+        }),
+                 qPrintable(where + describe(m_game->last())));
+        if (i > 0) {
+            // Pressed while the game runs, the start key starts nothing but greys its item.
+            QVERIFY(m_game->keys({u"g"_s}));
+            QVERIFY2(m_game->waitFor([](const Screen& s) { return startItemEnabled(s) == false; }),
+                     qPrintable(where));
+        }
+        // Paused, the column stays in its row while it is turned and moved.
+        QVERIFY(m_game->keys({u"f"_s}));
+        std::optional<int> row;
+        QVERIFY2(m_game->waitFor([&](const Screen& s) {
+            row = columnRow(s, board, d.colours, 5);
+            return startItemEnabled(s) == true && row;
+        }),
+                 qPrintable(where + describe(m_game->last())));
+
+        QVERIFY(m_game->keys({u"Up"_s}));
+        const Colours up = {d.colours[1], d.colours[2], d.colours[3], d.colours[0]};
+        QVERIFY2(
+            m_game->waitFor([&](const Screen& s) { return columnRow(s, board, up, 5) == row; }),
+            qPrintable(where + describe(m_game->last())));
+
+        QStringList keys;
+        for (int p = 0; p <= d.presses; ++p)
+            keys << u"Down"_s;
+        for (int x = 5; x != d.x; x += d.x < 5 ? -1 : 1)
+            keys << (d.x < 5 ? u"Left"_s : u"Right"_s);
+        QVERIFY(m_game->keys(keys));
+        const Colours turned = turnedDown(d.colours, d.presses);
+        QVERIFY2(m_game->waitFor(
+                     [&](const Screen& s) { return columnRow(s, board, turned, d.x) == row; }),
+                 qPrintable(where + describe(m_game->last())));
+
+        // Dropped; the next iteration sees it landed, under the next column.
+        QVERIFY(m_game->keys({u"space"_s}));
+    }
+    // The last drop completes the row: it vanishes and the cells above it fall, before or
+    // after the next column comes.
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
+        return shows(s, plan->after) || columnRow(s, plan->after, columns.back(), 5);
+    }),
+             qPrintable(describe(m_game->last())));
+}
+
+void TestE2eWayland::pauseKeyHoldsTheColumnUntilPressedAgain()
+{
+    QVERIFY2(startGame(), "the game window did not come up");
+    QVERIFY(m_game->keys({u"g"_s}));
+    QVERIFY2(m_game->waitFor([](const Screen& s) {
+        const auto c = loneColumn(s);
+        return c && c->x == 5 && startItemEnabled(s) == false;
+    }),
+             qPrintable(describe(m_game->last())));
+
+    QVERIFY(m_game->keys({u"f"_s}));
+    std::optional<SeenColumn> paused;
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
+        paused = loneColumn(s);
+        return paused && startItemEnabled(s) == true;
+    }),
+             qPrintable(describe(m_game->last())));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        QCOMPARE(loneColumn(m_game->look()), paused);
+        QTest::qWait(100);
+    }
+
+    // The Cyrillic letter on the same key resumes, and the column falls on.
+    QVERIFY(m_game->keys({u"Cyrillic_a"_s}));
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
+        const auto c = loneColumn(s);
+        return c && c->x == paused->x && c->y > paused->y && c->colours == paused->colours &&
+               startItemEnabled(s) == false;
+    }),
+             qPrintable(describe(m_game->last())));
+}
+
+void TestE2eWayland::exitKeyEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<QString>("keysym");
+    QTest::newRow("d at program start") << false << u"d"_s;
+    QTest::newRow("D during a game") << true << u"D"_s;
+    QTest::newRow("Cyrillic ve during a game") << true << u"Cyrillic_ve"_s;
+}
+
+void TestE2eWayland::exitKeyEndsTheProgram()
+{
+    QFETCH(bool, inGame);
+    QFETCH(QString, keysym);
+    QVERIFY2(startGame(), "the game window did not come up");
+    if (inGame) {
+        QVERIFY(m_game->keys({u"g"_s}));
+        QVERIFY(m_game->waitFor([](const Screen& s) { return loneColumn(s).has_value(); }));
+    }
+
+    QVERIFY(m_game->keys({keysym}));
+    QVERIFY2(m_game->process().waitForFinished(ReactionMs), "the game is still running");
+    QCOMPARE(m_game->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_game->process().exitCode(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return m_game->window().isEmpty(); }, ReactionMs));
+}
+
+QTEST_GUILESS_MAIN(TestE2eWayland)
+#include "tst_e2e_wayland.moc"
