@@ -44,6 +44,12 @@ QString nameOf(Shown shown)
 // name entry).
 using Look = std::map<Shown, QList<QImage>>;
 
+// What a bare run showed and what it had loaded by then.
+struct BareRun {
+    Look look;
+    QStringList libraries;
+};
+
 // Files of a home folder, by their path in it.
 using HomeFiles = QMap<QString, QByteArray>;
 
@@ -97,6 +103,33 @@ bool waitUntilGone(quint64 window, const Game& game)
 {
     return QTest::qWaitFor([&] { return !visibleWindows(game.pid()).contains(window); },
                            ReactionMs);
+}
+
+// The shared libraries a process has mapped, by file name.
+QStringList mappedLibraries(qint64 pid)
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList libraries;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(u".so"_s))
+            libraries << QFileInfo(path).fileName();
+    }
+    libraries.removeDuplicates();
+    libraries.sort();
+    return libraries;
+}
+
+// The entries of `list` that `other` lacks.
+QStringList missingFrom(const QStringList& other, const QStringList& list)
+{
+    QStringList missing;
+    for (const QString& entry : list)
+        if (!other.contains(entry))
+            missing << entry;
+    return missing;
 }
 
 bool focusAndPress(quint64 window, const QStringList& keys)
@@ -240,6 +273,7 @@ private slots:
     void initTestCase();
     void windowsLookAsOnABareServer_data();
     void windowsLookAsOnABareServer();
+    void programsTheGameStartsKeepThePlayersTheme();
 
 private:
     // A run of its own: the game's own copy (its records folder) and home.
@@ -254,7 +288,7 @@ private:
     // Records the windows of a bare run at this scale factor (empty: none set), once.
     void recordBareLook(const QString& scale);
 
-    std::map<QString, Look> m_bare;
+    std::map<QString, BareRun> m_bare;
 };
 
 void TestE2eDesktops::initTestCase()
@@ -318,7 +352,7 @@ void TestE2eDesktops::recordBareLook(const QString& scale)
         QVERIFY2(qAbs(width - scale.toDouble() * WindowWidth) <= 1,
                  qPrintable(u"main window %1 px wide at scale %2"_s.arg(width).arg(scale)));
     }
-    m_bare[scale] = std::move(look);
+    m_bare[scale] = {std::move(look), mappedLibraries(bare.game->pid())};
 }
 
 void TestE2eDesktops::windowsLookAsOnABareServer_data()
@@ -371,7 +405,7 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
     recordBareLook(scale);
     if (QTest::currentTestFailed())
         return;
-    const Look& bare = m_bare.at(scale);
+    const Look& bare = m_bare.at(scale).look;
 
     Run desktop;
     if (!scale.isEmpty())
@@ -393,6 +427,54 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
         QFAIL(qPrintable(nameOf(shown) + u": "_s + difference(expected.first(), seen) +
                          u" (pictures in "_s + QDir::currentPath() + u')'));
     });
+    if (QTest::currentTestFailed())
+        return;
+
+    // No desktop theme was loaded to be overridden: the libraries are those of the bare run.
+    const QStringList libraries = mappedLibraries(desktop.game->pid());
+    QVERIFY(!libraries.isEmpty());
+    const QStringList& bareLibraries = m_bare.at(scale).libraries;
+    QVERIFY2(libraries == bareLibraries,
+             qPrintable(u"more: "_s + missingFrom(bareLibraries, libraries).join(u' ') +
+                        u"; fewer: "_s + missingFrom(libraries, bareLibraries).join(u' ')));
+}
+
+void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
+{
+    // The link handler that the game starts writes down the environment it got.
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString handler = tools.filePath(u"xdg-open"_s);
+    const QString seen = tools.filePath(u"environment"_s);
+    QFile script(handler);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nenv > '" + QFile::encodeName(seen) + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+
+    Run run;
+    start(run,
+          {u"QT_QPA_PLATFORMTHEME=gtk3"_s, u"QT_STYLE_OVERRIDE=Windows"_s,
+           u"PATH="_s + tools.path() + u':' + qEnvironmentVariable("PATH")},
+          {});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(run.game->keys({"j"}));
+    const quint64 about = waitForWindow(*run.game, u"О программе"_s);
+    QVERIFY2(about, "the About window did not open");
+    // The centre of the web link: its label's box in the frame (120, 0), in twips.
+    const QPoint link((120 + 240 + 3495 / 2) / 15, (4200 + 255 / 2) / 15);
+    QVERIFY(xdotool({"mousemove", "--window", QString::number(about), QString::number(link.x()),
+                     QString::number(link.y()), "click", "1"}));
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+
+    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(seen).size() > 0; }, ReactionMs),
+             "the link handler was not started");
+    QFile environment(seen);
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = environment.readAll().split('\n');
+    QVERIFY(lines.contains("QT_QPA_PLATFORMTHEME=gtk3"));
+    QVERIFY(lines.contains("QT_STYLE_OVERRIDE=Windows"));
 }
 
 QTEST_MAIN(TestE2eDesktops)
