@@ -42,6 +42,7 @@ void GameLook::apply()
     restoreEnvironment();
     if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's light palette is the one a bare X server gives, dark desktop or not.
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(defaultFont());
 }
