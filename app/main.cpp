@@ -1,6 +1,7 @@
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/commandline.h"
+#include "platform/qt/gamelook.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
@@ -27,8 +28,10 @@ int main(int argc, char* argv[])
         return writeAnswer(options, stdout, stderr);
     }
 
+    GameLook look;
     // Qt's own options are still in argv: QApplication takes them from there.
     QApplication app(argc, argv);
+    look.apply();
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev librsvg2-bin fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format
-             desktop-file-utils appstream sway wtype grim qt6-wayland)
+             desktop-file-utils appstream sway wtype grim qt6-wayland
+             qt6-gtk-platformtheme gnome-themes-extra)
   shift
 fi
 packages+=("$@")

@@ -1,0 +1,58 @@
+#include "platform/qt/gamelook.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// The font a bare X server gives Qt applications (the generic Unix theme's).
+QFont defaultFont()
+{
+    return QFont(QStringLiteral("Sans Serif"), 9);
+}
+
+} // namespace
+
+GameLook::GameLook()
+    : m_setAside{{"QT_QPA_PLATFORMTHEME", std::nullopt}, {"QT_STYLE_OVERRIDE", std::nullopt}}
+{
+    // Qt then skips the theme of the desktop it detects (gtk3 under GNOME, kde under Plasma).
+    QApplication::setDesktopSettingsAware(false);
+    // A theme or style named by the player is loaded whatever the line above says, and a style
+    // plugin at construction; both would be replaced by the game's own at once.
+    for (Variable& variable : m_setAside) {
+        if (qEnvironmentVariableIsSet(variable.name))
+            variable.value = qgetenv(variable.name);
+        qunsetenv(variable.name);
+    }
+    // A global menu of the desktop would take the menu bar out of the main window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
+GameLook::~GameLook()
+{
+    restoreEnvironment();
+}
+
+void GameLook::apply()
+{
+    restoreEnvironment();
+    if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's light palette is the one a bare X server gives, dark desktop or not.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(defaultFont());
+}
+
+void GameLook::restoreEnvironment()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    for (const Variable& variable : m_setAside)
+        if (variable.value)
+            qputenv(variable.name, *variable.value);
+}

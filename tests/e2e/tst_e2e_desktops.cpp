@@ -1,0 +1,481 @@
+// The game looks the same on every desktop. Started under the set-ups that the desktops of
+// Debian hand to Qt programs (a platform theme with the desktop's colours, fonts and widget
+// style), each of its windows and boxes shows the pixels of a bare run, read from the X server;
+// under a scale factor, those of a bare run at the same scale.
+
+#include "gamewindow.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int GameMs = 120000; // a game of dropped columns ends in seconds; generous
+constexpr int BlinkMs = 1300;  // longer than a text cursor's on and off
+
+// The windows a run shows, in the order it shows them.
+enum class Shown { Main, NoRecords, GameOver, NameEntry, About };
+
+QString nameOf(Shown shown)
+{
+    switch (shown) {
+    case Shown::Main:
+        return u"main window"_s;
+    case Shown::NoRecords:
+        return u"no records message"_s;
+    case Shown::GameOver:
+        return u"game over message"_s;
+    case Shown::NameEntry:
+        return u"name entry"_s;
+    case Shown::About:
+        return u"About window"_s;
+    }
+    return {};
+}
+
+// Each window as a bare run shows it: every picture it showed (a text cursor blinks in the
+// name entry).
+using Look = std::map<Shown, QList<QImage>>;
+
+// What a bare run showed and what it had loaded by then.
+struct BareRun {
+    Look look;
+    QStringList libraries;
+};
+
+// Files of a home folder, by their path in it.
+using HomeFiles = QMap<QString, QByteArray>;
+
+// The variables through which a desktop session tells programs what it is and how it looks.
+bool isDesktopVariable(const QString& name)
+{
+    static const QStringList prefixes = {u"XDG_"_s,   u"QT_"_s,  u"KDE_"_s,    u"GTK_"_s,
+                                         u"GNOME_"_s, u"GDK_"_s, u"DESKTOP_"_s};
+    for (const QString& prefix : prefixes)
+        if (name.startsWith(prefix))
+            return true;
+    return name == u"DBUS_SESSION_BUS_ADDRESS" || name == u"SESSION_MANAGER";
+}
+
+QList<quint64> visibleWindows(qint64 pid)
+{
+    QByteArray ids;
+    // xdotool ends with code 1 when nothing matches.
+    run(u"xdotool"_s,
+        {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &ids);
+    QList<quint64> windows;
+    for (const QByteArray& id : ids.split('\n'))
+        if (const quint64 window = id.trimmed().toULongLong())
+            windows << window;
+    return windows;
+}
+
+QString windowName(quint64 window)
+{
+    QByteArray name;
+    xdotool({"getwindowname", QString::number(window)}, &name);
+    return QString::fromUtf8(name).trimmed();
+}
+
+// Waits for a visible window of the game with this title, other than those in `seen`.
+quint64 waitForWindow(const Game& game, const QString& title, const QList<quint64>& seen = {})
+{
+    quint64 found = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const quint64 window : visibleWindows(game.pid()))
+                if (!seen.contains(window) && windowName(window) == title)
+                    found = window;
+            return found != 0;
+        },
+        ReactionMs);
+    return found;
+}
+
+bool waitUntilGone(quint64 window, const Game& game)
+{
+    return QTest::qWaitFor([&] { return !visibleWindows(game.pid()).contains(window); },
+                           ReactionMs);
+}
+
+// The shared libraries a process has mapped, by file name.
+QStringList mappedLibraries(qint64 pid)
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList libraries;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(u".so"_s))
+            libraries << QFileInfo(path).fileName();
+    }
+    libraries.removeDuplicates();
+    libraries.sort();
+    return libraries;
+}
+
+// The entries of `list` that `other` lacks.
+QStringList missingFrom(const QStringList& other, const QStringList& list)
+{
+    QStringList missing;
+    for (const QString& entry : list)
+        if (!other.contains(entry))
+            missing << entry;
+    return missing;
+}
+
+bool focusAndPress(quint64 window, const QStringList& keys)
+{
+    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
+           xdotool(QStringList{"key"} + keys);
+}
+
+// The window's picture once its painting has settled: two grabs a moment apart that agree.
+QImage settled(quint64 window)
+{
+    QImage last = grabWindow(window);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ReactionMs) {
+        QTest::qWait(150);
+        const QImage now = grabWindow(window);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return {};
+}
+
+// Every settled picture that the window shows over a text cursor's blink.
+QList<QImage> everyPicture(quint64 window)
+{
+    QList<QImage> pictures;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < BlinkMs) {
+        const QImage picture = settled(window);
+        if (picture.isNull())
+            return {};
+        if (!pictures.contains(picture))
+            pictures << picture;
+    }
+    return pictures;
+}
+
+// Waits until the window shows one of the pictures; the last picture seen otherwise.
+QImage waitForOneOf(quint64 window, const QList<QImage>& pictures)
+{
+    QImage seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen = grabWindow(window);
+            return !seen.isNull() && pictures.contains(seen);
+        },
+        ReactionMs);
+    return seen;
+}
+
+// Where two pictures of one size differ, for the failure message.
+QString difference(const QImage& expected, const QImage& seen)
+{
+    if (seen.isNull())
+        return u"no picture"_s;
+    if (seen.size() != expected.size())
+        return u"%1 x %2 px instead of %3 x %4"_s.arg(seen.width())
+            .arg(seen.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    int count = 0;
+    QRect area;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                ++count;
+                area |= QRect(x, y, 1, 1);
+            }
+    return u"%1 pixels differ, within (%2, %3) to (%4, %5)"_s.arg(count)
+        .arg(area.left())
+        .arg(area.top())
+        .arg(area.right())
+        .arg(area.bottom());
+}
+
+// Plays one run through all its windows, handing each to `see` as it is shown. Ends early
+// when `see` fails the test.
+void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
+{
+    see(Shown::Main, game.window());
+    if (QTest::currentTestFailed())
+        return;
+
+    // No records file: the records key shows the message instead of the window.
+    QVERIFY(game.keys({"h"}));
+    const quint64 noRecords = waitForWindow(game, u"Zembrit"_s, {game.window()});
+    QVERIFY2(noRecords, "no message about the missing records");
+    see(Shown::NoRecords, noRecords);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(focusAndPress(noRecords, {"Return"}));
+    QVERIFY(waitUntilGone(noRecords, game));
+
+    // A game of dropped columns, each dropped as soon as it is dealt with room below it,
+    // until one has no room and the game is over.
+    QVERIFY(focusAndPress(game.window(), {"g"}));
+    const auto dealtWithRoom = [](const Screen& s) {
+        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    quint64 gameOver = 0;
+    while (!gameOver && clock.elapsed() < GameMs) {
+        if (game.waitFor(dealtWithRoom, 200)) {
+            QVERIFY(game.keys({"space"}));
+            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
+        }
+        for (const quint64 window : visibleWindows(game.pid()))
+            if (window != game.window())
+                gameOver = window;
+    }
+    QVERIFY2(gameOver, qPrintable(describe(game.last())));
+    see(Shown::GameOver, gameOver);
+    if (QTest::currentTestFailed())
+        return;
+
+    // After "Игра окончена!" the first record's name is asked; cancelling stores nothing.
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+    const quint64 nameEntry = waitForWindow(game, u"Zembrit"_s, {game.window(), gameOver});
+    QVERIFY2(nameEntry, "the name was not asked");
+    see(Shown::NameEntry, nameEntry);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(focusAndPress(nameEntry, {"Escape"}));
+    QVERIFY(waitUntilGone(nameEntry, game));
+
+    QVERIFY(focusAndPress(game.window(), {"j"}));
+    const quint64 about = waitForWindow(game, u"О программе"_s);
+    QVERIFY2(about, "the About window did not open");
+    see(Shown::About, about);
+}
+
+} // namespace
+
+class TestE2eDesktops : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowsLookAsOnABareServer_data();
+    void windowsLookAsOnABareServer();
+    void programsTheGameStartsKeepThePlayersTheme();
+
+private:
+    // A run of its own: the game's own copy (its records folder) and home.
+    struct Run {
+        QTemporaryDir dir;
+        QString binary;
+        QString home;
+        std::unique_ptr<Game> game;
+    };
+    // Starts the game in a bare session plus `variables`, with `files` in its home.
+    void start(Run& run, const QStringList& variables, const HomeFiles& files);
+    // Records the windows of a bare run at this scale factor (empty: none set), once.
+    void recordBareLook(const QString& scale);
+
+    std::map<QString, BareRun> m_bare;
+};
+
+void TestE2eDesktops::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
+    // The desktop theme that an explicit QT_QPA_PLATFORMTHEME=gtk3 names, and that Qt picks
+    // by itself under GNOME.
+    const QString gtk3 =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platformthemes/libqgtk3.so"_s;
+    QVERIFY2(QFile::exists(gtk3), "qt6-gtk-platformtheme is missing");
+    // A pointer over a window would light up what it hovers.
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+}
+
+void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFiles& files)
+{
+    QVERIFY(run.dir.isValid());
+    run.binary = copyOfGame(run.dir.path());
+    QVERIFY(!run.binary.isEmpty());
+    run.home = run.dir.filePath(u"home"_s);
+    QVERIFY(QDir().mkpath(run.home));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = run.home + u'/' + it.key();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(it.value()) == it.value().size());
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (isDesktopVariable(name))
+            env.remove(name);
+    env.insert(u"HOME"_s, run.home);
+    for (const QString& variable : variables)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+
+    run.game = std::make_unique<Game>(run.binary, QStringList{}, env);
+    QVERIFY2(run.game->start(), "the game window did not come up");
+}
+
+void TestE2eDesktops::recordBareLook(const QString& scale)
+{
+    if (m_bare.count(scale))
+        return;
+    Run bare;
+    start(bare, scale.isEmpty() ? QStringList{} : QStringList{u"QT_SCALE_FACTOR="_s + scale}, {});
+    if (QTest::currentTestFailed())
+        return;
+    Look look;
+    showEveryWindow(*bare.game, [&](Shown shown, quint64 window) {
+        look[shown] = shown == Shown::NameEntry ? everyPicture(window) : QList{settled(window)};
+        QVERIFY2(!look[shown].isEmpty() && !look[shown].first().isNull(),
+                 qPrintable(u"no settled picture of the bare run's "_s + nameOf(shown)));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    if (!scale.isEmpty()) {
+        // The scale factor is followed: the main window is larger by it.
+        const int width = look[Shown::Main].first().width();
+        QVERIFY2(qAbs(width - scale.toDouble() * WindowWidth) <= 1,
+                 qPrintable(u"main window %1 px wide at scale %2"_s.arg(width).arg(scale)));
+    }
+    m_bare[scale] = {std::move(look), mappedLibraries(bare.game->pid())};
+}
+
+void TestE2eDesktops::windowsLookAsOnABareServer_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<HomeFiles>("files");
+    QTest::addColumn<QString>("scale");
+
+    const QByteArray gtkFont = "[Settings]\ngtk-font-name=DejaVu Serif 13\n";
+    const QByteArray breezeDark = "[General]\n"
+                                  "ColorScheme=BreezeDark\n"
+                                  "font=DejaVu Serif,13,-1,5,50,0,0,0,0,0\n"
+                                  "menuFont=DejaVu Serif,13,-1,5,50,0,0,0,0,0\n"
+                                  "[KDE]\n"
+                                  "widgetStyle=Windows\n"
+                                  "[Colors:Button]\n"
+                                  "BackgroundNormal=49,54,59\n"
+                                  "ForegroundNormal=252,252,252\n"
+                                  "[Colors:Selection]\n"
+                                  "BackgroundNormal=61,174,233\n"
+                                  "ForegroundNormal=252,252,252\n"
+                                  "[Colors:View]\n"
+                                  "BackgroundNormal=27,30,32\n"
+                                  "ForegroundNormal=252,252,252\n"
+                                  "[Colors:Window]\n"
+                                  "BackgroundNormal=42,46,50\n"
+                                  "ForegroundNormal=252,252,252\n";
+    const QStringList gnomeDark = {u"XDG_CURRENT_DESKTOP=GNOME"_s, u"GTK_THEME=Adwaita:dark"_s};
+
+    QTest::newRow("GNOME, dark style") << gnomeDark << HomeFiles{} << QString();
+    QTest::newRow("desktop font, platform theme named by the player")
+        << QStringList{u"QT_QPA_PLATFORMTHEME=gtk3"_s}
+        << HomeFiles{{u".config/gtk-3.0/settings.ini"_s, gtkFont}} << QString();
+    QTest::newRow("another widget style")
+        << QStringList{u"QT_STYLE_OVERRIDE=Windows"_s} << HomeFiles{} << QString();
+    QTest::newRow("KDE Plasma, Breeze Dark colours, its fonts and style")
+        << QStringList{u"XDG_CURRENT_DESKTOP=KDE"_s, u"KDE_FULL_SESSION=true"_s,
+                       u"KDE_SESSION_VERSION=6"_s}
+        << HomeFiles{{u".config/kdeglobals"_s, breezeDark}} << QString();
+    QTest::newRow("GNOME, dark style and desktop font, scale factor 1.25")
+        << gnomeDark << HomeFiles{{u".config/gtk-3.0/settings.ini"_s, gtkFont}} << u"1.25"_s;
+}
+
+void TestE2eDesktops::windowsLookAsOnABareServer()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(HomeFiles, files);
+    QFETCH(QString, scale);
+
+    recordBareLook(scale);
+    if (QTest::currentTestFailed())
+        return;
+    const Look& bare = m_bare.at(scale).look;
+
+    Run desktop;
+    if (!scale.isEmpty())
+        variables << u"QT_SCALE_FACTOR="_s + scale;
+    start(desktop, variables, files);
+    if (QTest::currentTestFailed())
+        return;
+    showEveryWindow(*desktop.game, [&](Shown shown, quint64 window) {
+        const QList<QImage>& expected = bare.at(shown);
+        const QImage seen = waitForOneOf(window, expected);
+        if (expected.contains(seen))
+            return;
+        // Both pictures beside the test, to look at.
+        const QString name = QString::fromLatin1(QTest::currentDataTag()) + u' ' + nameOf(shown);
+        QString file = name;
+        file.replace(QRegularExpression(u"[^A-Za-z0-9.]+"_s), u"-"_s);
+        expected.first().save(u"desktops-"_s + file + u"-bare.png"_s);
+        seen.save(u"desktops-"_s + file + u"-seen.png"_s);
+        QFAIL(qPrintable(nameOf(shown) + u": "_s + difference(expected.first(), seen) +
+                         u" (pictures in "_s + QDir::currentPath() + u')'));
+    });
+    if (QTest::currentTestFailed())
+        return;
+
+    // No desktop theme was loaded to be overridden: the libraries are those of the bare run.
+    const QStringList libraries = mappedLibraries(desktop.game->pid());
+    QVERIFY(!libraries.isEmpty());
+    const QStringList& bareLibraries = m_bare.at(scale).libraries;
+    QVERIFY2(libraries == bareLibraries,
+             qPrintable(u"more: "_s + missingFrom(bareLibraries, libraries).join(u' ') +
+                        u"; fewer: "_s + missingFrom(libraries, bareLibraries).join(u' ')));
+}
+
+void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
+{
+    // The link handler that the game starts writes down the environment it got.
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString handler = tools.filePath(u"xdg-open"_s);
+    const QString seen = tools.filePath(u"environment"_s);
+    QFile script(handler);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nenv > '" + QFile::encodeName(seen) + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+
+    Run run;
+    start(run,
+          {u"QT_QPA_PLATFORMTHEME=gtk3"_s, u"QT_STYLE_OVERRIDE=Windows"_s,
+           u"PATH="_s + tools.path() + u':' + qEnvironmentVariable("PATH")},
+          {});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(run.game->keys({"j"}));
+    const quint64 about = waitForWindow(*run.game, u"О программе"_s);
+    QVERIFY2(about, "the About window did not open");
+    // The centre of the web link: its label's box in the frame (120, 0), in twips.
+    const QPoint link((120 + 240 + 3495 / 2) / 15, (4200 + 255 / 2) / 15);
+    QVERIFY(xdotool({"mousemove", "--window", QString::number(about), QString::number(link.x()),
+                     QString::number(link.y()), "click", "1"}));
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+
+    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(seen).size() > 0; }, ReactionMs),
+             "the link handler was not started");
+    QFile environment(seen);
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = environment.readAll().split('\n');
+    QVERIFY(lines.contains("QT_QPA_PLATFORMTHEME=gtk3"));
+    QVERIFY(lines.contains("QT_STYLE_OVERRIDE=Windows"));
+}
+
+QTEST_MAIN(TestE2eDesktops)
+#include "tst_e2e_desktops.moc"
