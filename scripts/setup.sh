@@ -8,6 +8,8 @@ packages=(cmake g++ make qt6-base-dev librsvg2-bin fonts-dejavu-core fonts-liber
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format
              desktop-file-utils appstream)
+  # The benchmark's smoke run starts the programs through hyperfine and reads its JSON.
+  packages+=(hyperfine python3)
   shift
 fi
 packages+=("$@")

@@ -1,8 +1,8 @@
 #pragma once
 
 // The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched through the X server's pixels of its window, read by the benchmark's
-// probe (bench/probe/zprobe.c) outside the test.
+// xdotool) and watched through the X server's pixels of its window, read by the probe
+// (zprobe, ZEMBRIT_PROBE) outside the test.
 
 #include "wellgeometry.h"
 
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <unistd.h>
 
 // Generous, for a loaded two-core machine; waits end as soon as what they wait for is seen.
 constexpr int StartupMs = 20000;
@@ -26,6 +25,8 @@ constexpr int WindowWidth = MainClientWidthPx; // logical pixels
 constexpr int ClientHeight = MainClientHeightPx;
 constexpr int WellLeft = WellLeftPx;
 constexpr int CellPx = WellCellPx;
+constexpr int WellWidth = WellWidthPx;
+constexpr int WellHeight = WellHeightPx;
 constexpr QRgb White = 0xffffffff;
 
 // The well as seen on screen: the colour at the centre of each cell, and the menu bar.
@@ -116,17 +117,17 @@ inline bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
     return run(QStringLiteral("xdotool"), arguments, output);
 }
 
-// CPU time (user + system) of a process so far, in milliseconds.
+// CPU time (user + system) of a process so far, in milliseconds, as the probe reads it; -1
+// when it cannot.
 inline qint64 cpuMilliseconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    QByteArray output;
+    if (!run(QStringLiteral(ZEMBRIT_PROBE), {"cpu", QString::number(pid)}, &output))
         return -1;
-    const QByteArray line = stat.readAll();
-    // The name in parentheses may hold spaces; the fields are counted after it.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong(); // 14, 15
-    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+    for (const QByteArray& field : output.trimmed().split(' '))
+        if (field.startsWith("stat_ms="))
+            return field.mid(8).toLongLong();
+    return -1;
 }
 
 // The text of the menu bar in groups of columns with ink, left to right: the first is "Пуск".
@@ -254,7 +255,7 @@ public:
         s.menuBar = image.copy(0, 0, image.width(), qRound(menuHeight * scale))
                         .scaled(WindowWidth, menuHeight);
         s.well = image.copy(qRound(WellLeft * scale), qRound(menuHeight * scale),
-                            qRound(9 * CellPx * scale), qRound(16 * CellPx * scale));
+                            qRound(WellWidth * scale), qRound(WellHeight * scale));
         s.valid = true;
         m_last = s;
         return s;
