@@ -16,7 +16,10 @@
 #
 # hyperfine repeats the starts and keeps their statistics (read from its JSON with python3);
 # the script counts by hand only what hyperfine cannot take: the probe's figures of each start
-# (window mapped, CPU by the first frame), memory, mapped libraries, CPU windows, key latency.
+# (from exec to window mapped and to the first frame, CPU by then), memory, mapped libraries,
+# CPU windows, key latency. hyperfine's time of a start also holds the probe's own start and
+# the program's end, the same for every program; it narrows differences, which the probe's
+# time from exec shows undiluted.
 # Wall-clock start-up figures on a shared 2-core machine swing with whatever else runs; the
 # CPU time by the first frame and, steadier still, the instruction counts from callgrind
 # tell start-up costs apart when the wall clock cannot.
@@ -228,6 +231,7 @@ for f in "$work"/*.starts; do
   tail -n "$runs" "$f" | while read -r line; do
     [[ $line == pid=* ]] || fail "$name: ${line#error=}"
     record "$name.map" "$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+    record "$name.frame" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
     record "$name.frameCpu" "$(sed -n 's/.*frame_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
   done
 done
@@ -392,7 +396,7 @@ echo
 echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "Zembrit vs. plain Qt window on a bare X server, median [min..max]: of $runs start(s) each"
-echo "for the first four rows (hyperfine's statistics, then the probe's), of $idleRuns run(s)"
+echo "for the first five rows (hyperfine's statistics, then the probe's), of $idleRuns run(s)"
 echo "each for the rest"
 echo
 printf '| %-46s | %-22s | %-22s | %-7s |\n' "Measure" "Zembrit" "Qt baseline" "ratio"
@@ -403,6 +407,7 @@ printf '| %-46s | %-22s | %-22s | %-7s |\n' "Start to first frame and exit (ms, 
   "$(hfRange game.bare)" "$(hfRange baseline.bare)" "$(ratio game.bare.hfMedian baseline.bare.hfMedian)"
 printf '| %-46s | %-22s | %-22s | %-7s |\n' "  the same, mean +- standard deviation" \
   "$(hfMean game.bare)" "$(hfMean baseline.bare)" "$(ratio game.bare.hfMean baseline.bare.hfMean)"
+row "Exec to first painted frame (ms, probe)" bare.frame
 row "Exec to window mapped (ms, probe)" bare.map
 row "CPU used by the first painted frame (ms, probe)" bare.frameCpu
 row "Peak RSS, VmHWM at ${settle} s (MB)" bare.rss
@@ -414,27 +419,32 @@ row "Context switches over ${window} s idle" wakeIdle
 
 echo
 echo "Start-up by desktop set-up: to the first white well and exit (hyperfine, fastest and"
-echo "median of $runs start(s)), peak memory (VmHWM) and shared libraries mapped (median of"
-echo "$idleRuns start(s)), Zembrit against the plain Qt window:"
+echo "median of $runs start(s); probe: the ratio of the fastest from exec to the first frame),"
+echo "peak memory (VmHWM) and shared libraries mapped (median of $idleRuns start(s)), Zembrit"
+echo "against the plain Qt window:"
 echo
-desktopRow='| %-32s | %-16s | %-16s | %-7s | %-13s | %-6s | %-9s |\n'
+desktopRow='| %-32s | %-16s | %-16s | %-7s | %-7s | %-13s | %-6s | %-9s |\n'
 # shellcheck disable=SC2059 # the format is the row's
-printf "$desktopRow" "Set-up" "Zembrit (ms)" "Qt baseline (ms)" "fastest" "VmHWM (MB)" "more" \
-  "libraries"
-printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(line 34)" "$(line 18)" "$(line 18)" "$(line 9)" "$(line 15)" \
-  "$(line 8)" "$(line 11)"
+printf "$desktopRow" "Set-up" "Zembrit (ms)" "Qt baseline (ms)" "fastest" "probe" "VmHWM (MB)" \
+  "more" "libraries"
+printf '|%s|%s|%s|%s|%s|%s|%s|%s|\n' "$(line 34)" "$(line 18)" "$(line 18)" "$(line 9)" \
+  "$(line 9)" "$(line 15)" "$(line 8)" "$(line 11)"
+fastest() { sort -g "$work/$1" | head -n1; }
+fastestRatio() { awk -v a="$(fastest "$1")" -v b="$(fastest "$2")" 'BEGIN {
+  if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 for s in "${setups[@]}"; do
   # shellcheck disable=SC2059
   printf "$desktopRow" "${setupName[$s]}" \
     "$(printf '%.1f, %.1f' "$(median "game.$s.hfMin")" "$(median "game.$s.hfMedian")")" \
     "$(printf '%.1f, %.1f' "$(median "baseline.$s.hfMin")" "$(median "baseline.$s.hfMedian")")" \
     "$(ratio "game.$s.hfMin" "baseline.$s.hfMin")" \
+    "$(fastestRatio "game.$s.frame" "baseline.$s.frame")" \
     "$(printf '%.1f / %.1f' "$(median "game.$s.rss")" "$(median "baseline.$s.rss")")" \
     "$(delta "game.$s.rss" "baseline.$s.rss")" \
     "$(printf '%d / %d' "$(median "game.$s.libs" | cut -d. -f1)" "$(median "baseline.$s.libs" | cut -d. -f1)")"
 done
 echo "  (Zembrit and baseline: fastest, median; fastest: the ratio of the fastest starts;"
-echo "  VmHWM: Zembrit / baseline; libraries: Zembrit / baseline)"
+echo "  probe: the same from exec to the first frame; VmHWM, libraries: Zembrit / baseline)"
 
 if ((!smoke)); then
   echo
@@ -496,6 +506,9 @@ check() { if awk "BEGIN { exit !($2) }"; then echo "  met     $1"; else echo "  
 for s in "${setups[@]}"; do
   check "${setupName[$s]}: fastest start $(ratio "game.$s.hfMin" "baseline.$s.hfMin") x baseline" \
     "$(median "game.$s.hfMin") <= 1.05 * $(median "baseline.$s.hfMin")"
+  check "${setupName[$s]}: fastest exec to frame $(fastestRatio "game.$s.frame" \
+    "baseline.$s.frame") x baseline (probe)" \
+    "$(fastest "game.$s.frame") <= 1.05 * $(fastest "baseline.$s.frame")"
   check "${setupName[$s]}: peak RSS baseline $(delta "game.$s.rss" "baseline.$s.rss") MB" \
     "$(median "game.$s.rss") <= $(median "baseline.$s.rss") + 3"
 done
@@ -515,10 +528,12 @@ for t in "${timings[@]}"; do figures+=("timing.$t"); done
 for p in game baseline; do
   for m in cpuFirst cpuIdle cpuIdleExact wakeIdle; do figures+=("$p.$m"); done
   for s in "${setups[@]}"; do
-    for m in hfMin hfMedian hfMean hfStddev hfMax map frameCpu rss libs; do figures+=("$p.$s.$m"); done
+    for m in hfMin hfMedian hfMean hfStddev hfMax frame map frameCpu rss libs; do
+      figures+=("$p.$s.$m")
+    done
   done
 done
-((smoke)) || for m in hfMin hfMedian hfMax map frameCpu rss libs; do figures+=("fonts.bare.$m"); done
+((smoke)) || for m in hfMin hfMedian hfMax frame map frameCpu rss libs; do figures+=("fonts.bare.$m"); done
 for state in idle interval0 running paused; do
   for m in cpu cpuExact wake; do figures+=("$state.$m"); done
 done
