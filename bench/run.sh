@@ -419,16 +419,16 @@ row "Context switches over ${window} s idle" wakeIdle
 
 echo
 echo "Start-up by desktop set-up: to the first white well and exit (hyperfine, fastest and"
-echo "median of $runs start(s); probe: the ratio of the fastest from exec to the first frame),"
-echo "peak memory (VmHWM) and shared libraries mapped (median of $idleRuns start(s)), Zembrit"
-echo "against the plain Qt window:"
+echo "median of $runs start(s); probe: the ratio of the fastest from exec to the first frame;"
+echo "CPU by the first frame, median), peak memory (VmHWM) and shared libraries mapped (median"
+echo "of $idleRuns start(s)), Zembrit against the plain Qt window:"
 echo
-desktopRow='| %-32s | %-16s | %-16s | %-7s | %-7s | %-13s | %-6s | %-9s |\n'
+desktopRow='| %-32s | %-16s | %-16s | %-7s | %-7s | %-13s | %-13s | %-6s | %-9s |\n'
 # shellcheck disable=SC2059 # the format is the row's
-printf "$desktopRow" "Set-up" "Zembrit (ms)" "Qt baseline (ms)" "fastest" "probe" "VmHWM (MB)" \
-  "more" "libraries"
-printf '|%s|%s|%s|%s|%s|%s|%s|%s|\n' "$(line 34)" "$(line 18)" "$(line 18)" "$(line 9)" \
-  "$(line 9)" "$(line 15)" "$(line 8)" "$(line 11)"
+printf "$desktopRow" "Set-up" "Zembrit (ms)" "Qt baseline (ms)" "fastest" "probe" "CPU (ms)" \
+  "VmHWM (MB)" "more" "libraries"
+printf '|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n' "$(line 34)" "$(line 18)" "$(line 18)" "$(line 9)" \
+  "$(line 9)" "$(line 15)" "$(line 15)" "$(line 8)" "$(line 11)"
 fastest() { sort -g "$work/$1" | head -n1; }
 fastestRatio() { awk -v a="$(fastest "$1")" -v b="$(fastest "$2")" 'BEGIN {
   if (b > 0) printf "%.2f", a / b; else print "-" }'; }
@@ -439,12 +439,13 @@ for s in "${setups[@]}"; do
     "$(printf '%.1f, %.1f' "$(median "baseline.$s.hfMin")" "$(median "baseline.$s.hfMedian")")" \
     "$(ratio "game.$s.hfMin" "baseline.$s.hfMin")" \
     "$(fastestRatio "game.$s.frame" "baseline.$s.frame")" \
+    "$(printf '%.1f / %.1f' "$(median "game.$s.frameCpu")" "$(median "baseline.$s.frameCpu")")" \
     "$(printf '%.1f / %.1f' "$(median "game.$s.rss")" "$(median "baseline.$s.rss")")" \
     "$(delta "game.$s.rss" "baseline.$s.rss")" \
     "$(printf '%d / %d' "$(median "game.$s.libs" | cut -d. -f1)" "$(median "baseline.$s.libs" | cut -d. -f1)")"
 done
 echo "  (Zembrit and baseline: fastest, median; fastest: the ratio of the fastest starts;"
-echo "  probe: the same from exec to the first frame; VmHWM, libraries: Zembrit / baseline)"
+echo "  probe: the same from exec to the first frame; CPU, VmHWM, libraries: Zembrit / baseline)"
 
 if ((!smoke)); then
   echo
