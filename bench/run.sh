@@ -11,7 +11,7 @@
 #                             no callgrind (about 1 min)
 #   bench/run.sh --smoke DIR  the programs of an existing build folder (the tests' build makes
 #                             them), each started once per set-up, short windows; fails when a
-#                             figure is missing (about 15 s). The test command runs this to
+#                             figure is missing (under a minute). The test command runs this to
 #                             keep the benchmark working.
 #
 # hyperfine repeats the starts and keeps their statistics (read from its JSON with python3);
