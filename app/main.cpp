@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
 
     QtShell shell;
     QtDialogs dialogs;
-    frmMain window(folder, shell, dialogs);
+    frmMain window(folder, shell, dialogs, endProgramNow);
     dialogs.setParent(&window);
     window.well()->setPatterns(options.patterns);
     QtGameTimer timer;

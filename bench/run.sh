@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
-# in a real X server, against a plain Qt window of the same shape.
+# in a real X server, against a plain Qt window of the same shape; the start-up on a bare X
+# server and in the environment of desktop set-ups alike.
 #
-#   bench/run.sh              10 starts each to the first frame (repeated by hyperfine), 3 runs
-#                             each with 10 s CPU windows, 20 latency samples per game run,
-#                             and one run of each program under callgrind (about 6 min)
+#   bench/run.sh              10 starts of each program in each set-up to the first frame
+#                             (hyperfine, after 2 warm-up starts), 3 runs each for memory and
+#                             10 s CPU windows, 20 latency samples per game run, and one run of
+#                             each program under callgrind (about 7 min)
 #   bench/run.sh --quick      3 starts each, 1 run with 2 s CPU windows, 5 latency samples,
 #                             no callgrind (about 1 min)
 #   bench/run.sh --smoke DIR  the programs of an existing build folder (the tests' build makes
-#                             them), the game and the baseline started once each, short
-#                             windows; fails when a figure is missing (about 12 s). The test
-#                             command runs this to keep the benchmark working.
+#                             them), each started once per set-up, short windows; fails when a
+#                             figure is missing (under a minute). The test command runs this to
+#                             keep the benchmark working.
 #
+# hyperfine repeats the starts and keeps their statistics (read from its JSON with python3);
+# the script counts by hand only what hyperfine cannot take: the probe's figures of each start
+# (from exec to window mapped and to the first frame, CPU by then), memory, mapped libraries,
+# CPU windows, key latency. hyperfine's time of a start also holds the probe's own start and
+# the program's end, the same for every program; it narrows differences, which the probe's
+# time from exec shows undiluted.
 # Wall-clock start-up figures on a shared 2-core machine swing with whatever else runs; the
 # CPU time by the first frame and, steadier still, the instruction counts from callgrind
 # tell start-up costs apart when the wall clock cannot.
@@ -38,14 +46,14 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 out=$repo/bench/out
 
-# runs: starts of each program for the first-frame figures (hyperfine repeats them);
-# idleRuns: starts of each for memory and idle CPU; stateRuns: games for the states.
+# runs: starts of each program in each set-up for the first-frame figures (hyperfine repeats
+# them); idleRuns: starts of each for memory and idle CPU; stateRuns: games for the states.
 if ((smoke)); then
-  runs=1 idleRuns=1 window=1.2 samples=3 stateRuns=1
+  runs=1 warmup=0 idleRuns=1 window=1.2 samples=3 stateRuns=1
 elif ((quick)); then
-  runs=3 idleRuns=1 window=2 samples=5 stateRuns=1
+  runs=3 warmup=1 idleRuns=1 window=2 samples=5 stateRuns=1
 else
-  runs=10 idleRuns=3 window=10 samples=20 stateRuns=3
+  runs=10 warmup=2 idleRuns=3 window=10 samples=20 stateRuns=3
 fi
 settleMs=1500 # after exec, before memory and idle CPU are read
 keySettle=0.5 # after a key, before a state's window
@@ -54,35 +62,55 @@ timingArgs=() # all runs that QtTest's benchmark wants
 settle=$(awk -v ms=$settleMs 'BEGIN { print ms / 1000 }')
 windowMs=$(awk -v s="$window" 'BEGIN { print int(s * 1000) }')
 
+# Desktop set-ups: what a session of each desktop hands its programs. Qt picks its platform
+# theme from these: GNOME's is the GTK one (qt6-gtk-platformtheme), KDE's without Plasma's
+# own integration is Qt's built-in KDE theme. The bare X server has none of it.
+setups=(bare gnome kde)
+declare -A setupName=(
+  [bare]="bare X server"
+  [gnome]="GNOME (GTK theme, Adwaita dark)"
+  [kde]="KDE (Qt's own KDE theme)"
+)
+declare -A setupEnv=(
+  [bare]=""
+  [gnome]="XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark"
+  [kde]="XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5"
+)
+
 fail() {
   echo "bench: $*" >&2
   if [[ -n ${appPid:-} ]]; then
     kill -0 "$appPid" 2>/dev/null || { wait "$appPid" 2>/dev/null; echo "bench: its exit status: $?" >&2; }
     [[ -s ${work:-}/app.log ]] && sed 's/^/bench: its output: /' "$work/app.log" >&2
   fi
-  [[ -n ${xvfbPid:-} ]] && ! kill -0 "$xvfbPid" 2>/dev/null && echo "bench: the X server is gone" >&2
   exit 1
 }
 
-# --- builds -------------------------------------------------------------------------------
 if ((smoke)); then
   work=$build/bench-smoke
-  rm -rf "$work"
-  mkdir -p "$work"
 else
-  extra=(hyperfine)
-  ((quick)) || extra+=(valgrind)
-  scripts/setup.sh --tests "${extra[@]}"
   work=$out/run # figures and logs of the last run
+  build=$out/build
+fi
+
+# --- builds, then the rest on a virtual X server of its own --------------------------------
+if [[ -z ${BENCH_ON_DISPLAY:-} ]]; then
   rm -rf "$work"
   mkdir -p "$work"
-  build=$out/build
-  quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
-  echo "Building the game (Release), the baseline window and the probe ..."
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "${launcher[@]}"
-  quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe bench_timings --parallel 2
+  if ((!smoke)); then
+    extra=(hyperfine python3 qt6-gtk-platformtheme)
+    ((quick)) || extra+=(valgrind)
+    scripts/setup.sh --tests "${extra[@]}"
+    quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
+    echo "Building the game (Release), the baseline window and the probe ..."
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "${launcher[@]}"
+    quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe bench_timings --parallel 2
+  fi
+  args=("$@")
+  ((smoke)) && args=(--smoke "$build")
+  BENCH_ON_DISPLAY=1 exec tools/xserver.sh "$repo/bench/run.sh" "${args[@]}"
 fi
 
 wrapper=() # what the programs run under, nothing but for callgrind
@@ -91,30 +119,18 @@ declare -A exe=(
   [baseline]=$build/bench/baseline/baseline
   [fonts]=$build/bench/baseline/baseline_fonts
 )
-probe=$build/bench/probe/zprobe
+probe=$build/tools/probe/zprobe
 for f in "${exe[@]}" "$probe"; do [[ -x $f ]] || fail "missing program $f"; done
+for tool in hyperfine python3; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
 
-# --- the X server -------------------------------------------------------------------------
-xvfbPid=
-appPid=
-cleanup() {
-  [[ -n $appPid ]] && kill "$appPid" 2>/dev/null && wait "$appPid" 2>/dev/null
-  [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null && wait "$xvfbPid" 2>/dev/null
-}
-trap cleanup EXIT
-
-# A black root, so that nothing is white on screen before a program paints its well.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfbPid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.05
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_LOGGING_RULES
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_LOGGING_RULES QT_QPA_PLATFORMTHEME \
+  QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GTK_THEME \
+  KDE_FULL_SESSION KDE_SESSION_VERSION
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+appPid=
+trap '[[ -n $appPid ]] && kill "$appPid" 2>/dev/null && wait "$appPid" 2>/dev/null' EXIT
 
 # --- helpers ------------------------------------------------------------------------------
 nowMs() { echo $((${EPOCHREALTIME/./} / 1000)); }
@@ -126,29 +142,24 @@ sleepUntil() {
   return 0
 }
 
-# CPU time of a process so far in ms: utime + stime of /proc/PID/stat (10 ms steps), and the
-# exact run time of its live threads from schedstat.
-cpuStat() {
-  local stat
-  [[ -r /proc/$1/stat ]] || fail "process $1 is gone"
-  stat=$(<"/proc/$1/stat")
-  stat=${stat##*) }
-  awk -v hz="$(getconf CLK_TCK)" '{ print ($12 + $13) * 1000 / hz }' <<<"$stat"
-}
-cpuExact() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.3f\n", ns / 1e6 }'
-}
-wakeups() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+# Processor time of a process so far, as the probe reads it: CPU ms from /proc/PID/stat
+# (10 ms steps), exact CPU ms of its live threads, context switches.
+cpuOf() {
+  local line
+  line=$("$probe" cpu "$1") || fail "process $1 is gone"
+  sed -E 's/stat_ms=([^ ]*) exact_ms=([^ ]*) switches=([^ ]*)/\1 \2 \3/' <<<"$line"
 }
 
-# Starts program $1 and leaves its pid in appPid and its first-frame figures in map_ms and
-# frame_ms, counted from exec.
+# Shared libraries mapped into a process.
+libraries() { awk '$6 ~ /\.so(\.[0-9.]+)?$/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; }
+
+# Starts program $1 in set-up $2 (bare when not given) and leaves its pid in appPid and its
+# first-frame figures, counted from exec, in map_ms, frame_ms and frameCpu_ms.
 launch() {
   rm -f "$work/start"
-  "$probe" start "${startTimeoutMs:-20000}" "$work/start" -- "${wrapper[@]}" "${exe[$1]}" \
-    >/dev/null 2>"$work/app.log" &
+  # shellcheck disable=SC2086 # the set-up's assignments, one word each
+  env ${setupEnv[${2:-bare}]} "$probe" start "${startTimeoutMs:-20000}" "$work/start" -- \
+    "${wrapper[@]}" "${exe[$1]}" >/dev/null 2>"$work/app.log" &
   appPid=$!
   launchedAt=$(nowMs)
   for _ in $(seq $((${startTimeoutMs:-20000} / 10 + 500))); do
@@ -183,92 +194,113 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END {
   printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {
   if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
 
 key() { xdotool key --clearmodifiers "$@"; }
 
-# The highest coloured row of column 5 of the well, 0 when it is empty.
-columnTop() { "$probe" top "$appPid" 5; }
+# The highest coloured row of the well's entry column, 0 when it is empty.
+columnTop() { "$probe" top "$appPid"; }
 
-# --- start-up, memory and idle CPU, game and baselines interleaved ------------------------
-oneStart() { # PROGRAM [record [keep]]: keep leaves the program running
-  launch "$1"
+# --- start-up by hyperfine: every program in every set-up ----------------------------------
+echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# Each start adds the probe's figures (from exec: window mapped, first white well, CPU by
+# then) to PROGRAM.SETUP.starts; hyperfine times the whole start, to the first white well and
+# the program's end.
+echo "First painted frame: $runs start(s) of each program in each set-up, after $warmup warm-up" \
+  "start(s), by hyperfine ..."
+commands=()
+for s in "${setups[@]}"; do
+  for p in game baseline fonts; do
+    [[ $p == fonts && ($s != bare || $smoke == 1) ]] && continue
+    commands+=(-n "$p.$s" "env ${setupEnv[$s]} $probe frame 20000 $work/$p.$s.starts -- ${exe[$p]}")
+  done
+done
+hyperfine -N --style basic --warmup "$warmup" --runs "$runs" --export-json "$work/hyperfine.json" \
+  "${commands[@]}" >"$work/hyperfine.txt" 2>&1 ||
+  fail "hyperfine: $(tail -n 20 "$work/hyperfine.txt"; cat "$work"/*.starts 2>/dev/null | grep error)"
+# PROGRAM.SETUP.hfMin, .hfMedian, .hfMean, .hfStddev and .hfMax in ms, from hyperfine's JSON.
+python3 - "$work/hyperfine.json" "$work" <<'EOF'
+import json, sys
+for result in json.load(open(sys.argv[1]))["results"]:
+    for key in ("min", "median", "mean", "stddev", "max"):
+        with open(f"{sys.argv[2]}/{result['command']}.hf{key.capitalize()}", "w") as f:
+            print(f"{(result[key] or 0) * 1000:.2f}", file=f)
+EOF
+for f in "$work"/*.starts; do
+  name=$(basename "$f" .starts)
+  tail -n "$runs" "$f" | while read -r line; do
+    [[ $line == pid=* ]] || fail "$name: ${line#error=}"
+    record "$name.map" "$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+    record "$name.frame" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+    record "$name.frameCpu" "$(sed -n 's/.*frame_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+  done
+done
+
+# --- memory and idle CPU, game and baselines interleaved -----------------------------------
+# PROGRAM [SETUP [keep]]: memory and mapped libraries once the program has settled, and on the
+# bare X server its CPU over a window; keep leaves the program running.
+oneStart() {
+  local s=${2:-bare}
+  launch "$1" "$s"
   sleepUntil "$launchedAt" "$settleMs"
-  local hwm c0 e0 w0 c1 e1 w1 cFirst
+  local hwm libs c0 e0 w0 c1 e1 w1 cFirst cpu
   alive "$1"
   hwm=$(awk '/^VmHWM/ { print $2 / 1024 }' "/proc/$appPid/status")
-  c0=$(cpuStat "$appPid") e0=$(cpuExact "$appPid") w0=$(wakeups "$appPid")
-  if [[ $1 != fonts ]]; then
+  libs=$(libraries "$appPid")
+  if [[ $s == bare && $1 != fonts ]]; then
+    cpu=$(cpuOf "$appPid")
+    read -r c0 e0 w0 <<<"$cpu"
     sleepUntil "$launchedAt" "$windowMs"
-    cFirst=$(cpuStat "$appPid")
+    cpu=$(cpuOf "$appPid")
+    read -r cFirst _ _ <<<"$cpu"
     sleepUntil "$launchedAt" $((windowMs + settleMs))
     alive "$1"
-    c1=$(cpuStat "$appPid") e1=$(cpuExact "$appPid") w1=$(wakeups "$appPid")
-  fi
-  [[ ${3:-} == keep ]] || stop
-  [[ ${2:-} == record ]] || return 0
-  if ((smoke)); then # else hyperfine's starts give these
-    record "$1.frame" "$frame_ms"
-    record "$1.map" "$map_ms"
-    record "$1.frameCpu" "$frameCpu_ms"
-  fi
-  record "$1.rss" "$hwm"
-  if [[ $1 != fonts ]]; then
+    cpu=$(cpuOf "$appPid")
+    read -r c1 e1 w1 <<<"$cpu"
     record "$1.cpuFirst" "$cFirst"
     record "$1.cpuIdle" "$(awk -v a="$c0" -v b="$c1" 'BEGIN { print b - a }')"
     record "$1.cpuIdleExact" "$(awk -v a="$e0" -v b="$e1" 'BEGIN { print b - a }')"
     record "$1.wakeIdle" $((w1 - w0))
   fi
-  printf '  %-8s frame %6.1f ms (CPU %5.1f ms)  map %6.1f ms  VmHWM %5.1f MB\n' "$1" "$frame_ms" \
-    "$frameCpu_ms" "$map_ms" "$hwm"
+  [[ ${3:-} == keep ]] || stop
+  record "$1.$s.rss" "$hwm"
+  record "$1.$s.libs" "$libs"
+  printf '  %-8s %-6s frame %6.1f ms (CPU %5.1f ms)  map %6.1f ms  VmHWM %5.1f MB  %3d libraries\n' \
+    "$1" "$s" "$frame_ms" "$frameCpu_ms" "$map_ms" "$hwm" "$libs"
 }
 
-echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-if ((smoke)); then
-  # No warm-up and no font look-up; the game started here goes on into its states below.
-  echo "Start-up, once each (CPU window ${window} s) ..."
-  oneStart baseline record
-  oneStart game record keep
-else
-  # hyperfine repeats the starts and keeps their statistics; each start adds the probe's
-  # figures (from exec: window mapped, first white well, CPU by then) to PROGRAM.starts.
-  echo "First painted frame: $runs starts each, after 2 warm-up starts, by hyperfine ..."
-  commands=()
-  for p in game baseline fonts; do
-    rm -f "$work/$p.starts"
-    commands+=(-n "$p" "$probe frame 20000 $work/$p.starts -- ${exe[$p]}")
+echo "Memory, mapped libraries and idle CPU ($idleRuns run(s) each, alternating; CPU window" \
+  "${window} s on the bare X server) ..."
+for ((i = 1; i <= idleRuns; i++)); do
+  if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
+  for p in "${order[@]}"; do
+    ((smoke)) && [[ $p != baseline ]] && continue # the game comes last, and goes on below
+    oneStart "$p"
   done
-  hyperfine -N --style basic --warmup 2 --runs "$runs" --export-json "$work/hyperfine.json" \
-    "${commands[@]}" >"$work/hyperfine.txt" 2>&1 ||
-    fail "hyperfine: $(tail -n 20 "$work/hyperfine.txt"; cat "$work"/*.starts 2>/dev/null | grep error)"
-  for p in game baseline fonts; do
-    tail -n "$runs" "$work/$p.starts" | while read -r line; do
-      [[ $line == pid=* ]] || fail "$p: ${line#error=}"
-      record "$p.map" "$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
-      record "$p.frame" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
-      record "$p.frameCpu" "$(sed -n 's/.*frame_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
-    done
+  for s in "${setups[@]:1}"; do
+    for p in "${order[@]}"; do [[ $p == fonts ]] || oneStart "$p" "$s"; done
   done
-  echo "Memory and idle CPU ($idleRuns run(s) each, alternating; CPU window ${window} s) ..."
-  for ((i = 1; i <= idleRuns; i++)); do
-    if ((i % 2)); then order=(game baseline fonts); else order=(fonts baseline game); fi
-    for p in "${order[@]}"; do oneStart "$p" record; done
-  done
-fi
+done
+# The smoke run's one game goes on into its states.
+((smoke)) && oneStart game bare keep
 
 # --- the game's states: idle, timer on at interval 0, paused, running; key latency ---------
 # CPU over a window into STATE.cpu (stat ms), STATE.cpuExact and STATE.wake; the column's top
 # row is read inside the CPU window, into topBefore and topAfter, so that the ticks counted
 # are never more than the ticks paid for.
 measureState() {
-  local c0 e0 w0
-  c0=$(cpuStat "$appPid") e0=$(cpuExact "$appPid") w0=$(wakeups "$appPid")
+  local cpu c0 e0 w0 c1 e1 w1
+  cpu=$(cpuOf "$appPid")
+  read -r c0 e0 w0 <<<"$cpu"
   topBefore=$(columnTop)
   sleep "$window"
   topAfter=$(columnTop)
   alive game
-  record "$1.cpu" "$(awk -v a="$c0" -v b="$(cpuStat "$appPid")" 'BEGIN { print b - a }')"
-  record "$1.cpuExact" "$(awk -v a="$e0" -v b="$(cpuExact "$appPid")" 'BEGIN { print b - a }')"
-  record "$1.wake" $(($(wakeups "$appPid") - w0))
+  cpu=$(cpuOf "$appPid")
+  read -r c1 e1 w1 <<<"$cpu"
+  record "$1.cpu" "$(awk -v a="$c0" -v b="$c1" 'BEGIN { print b - a }')"
+  record "$1.cpuExact" "$(awk -v a="$e0" -v b="$e1" 'BEGIN { print b - a }')"
+  record "$1.wake" $((w1 - w0))
 }
 
 echo "Game states ($stateRuns run(s), CPU window ${window} s) and key-to-pixel ($samples samples) ..."
@@ -356,45 +388,83 @@ fi
 
 # --- report -------------------------------------------------------------------------------
 ms() { summary "$1"; }
+hfRange() { printf '%.1f [%.1f..%.1f]' "$(median "$1.hfMedian")" "$(median "$1.hfMin")" \
+  "$(median "$1.hfMax")"; }
+hfMean() { printf '%.1f +- %.1f' "$(median "$1.hfMean")" "$(median "$1.hfStddev")"; }
+line() { printf -- '-%.0s' $(seq "$1"); }
 echo
 echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "Zembrit vs. plain Qt window: median [min..max] of $runs start(s) each for the first three"
-echo "rows, of $idleRuns run(s) each for the rest"
+echo "Zembrit vs. plain Qt window on a bare X server, median [min..max]: of $runs start(s) each"
+echo "for the first five rows (hyperfine's statistics, then the probe's), of $idleRuns run(s)"
+echo "each for the rest"
 echo
-printf '| %-44s | %-22s | %-22s | %-7s |\n' "Measure" "Zembrit" "Qt baseline" "ratio"
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "$(printf -- '-%.0s' {1..24})" \
-  "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
-row() { printf '| %-44s | %-22s | %-22s | %-7s |\n' "$1" "$(ms "game.$2")" "$(ms "baseline.$2")" \
+printf '| %-46s | %-22s | %-22s | %-7s |\n' "Measure" "Zembrit" "Qt baseline" "ratio"
+printf '|%s|%s|%s|%s|\n' "$(line 48)" "$(line 24)" "$(line 24)" "$(line 9)"
+row() { printf '| %-46s | %-22s | %-22s | %-7s |\n' "$1" "$(ms "game.$2")" "$(ms "baseline.$2")" \
   "$(ratio "game.$2" "baseline.$2")"; }
-row "Exec to first painted frame (ms)" frame
-row "CPU used by the first painted frame (ms)" frameCpu
-row "Exec to window mapped (ms)" map
-row "Peak RSS, VmHWM at ${settle} s (MB)" rss
+printf '| %-46s | %-22s | %-22s | %-7s |\n' "Start to first frame and exit (ms, hyperfine)" \
+  "$(hfRange game.bare)" "$(hfRange baseline.bare)" "$(ratio game.bare.hfMedian baseline.bare.hfMedian)"
+printf '| %-46s | %-22s | %-22s | %-7s |\n' "  the same, mean +- standard deviation" \
+  "$(hfMean game.bare)" "$(hfMean baseline.bare)" "$(ratio game.bare.hfMean baseline.bare.hfMean)"
+row "Exec to first painted frame (ms, probe)" bare.frame
+row "Exec to window mapped (ms, probe)" bare.map
+row "CPU used by the first painted frame (ms, probe)" bare.frameCpu
+row "Peak RSS, VmHWM at ${settle} s (MB)" bare.rss
+row "Shared libraries mapped at ${settle} s" bare.libs
 row "CPU in the first ${window} s from exec (ms)" cpuFirst
 row "CPU over ${window} s idle after ${settle} s (ms, stat)" cpuIdle
 row "CPU over ${window} s idle after ${settle} s (ms, exact)" cpuIdleExact
 row "Context switches over ${window} s idle" wakeIdle
+
+echo
+echo "Start-up by desktop set-up: to the first white well and exit (hyperfine, fastest and"
+echo "median of $runs start(s); probe: the ratio of the fastest from exec to the first frame;"
+echo "CPU by the first frame, median), peak memory (VmHWM) and shared libraries mapped (median"
+echo "of $idleRuns start(s)), Zembrit against the plain Qt window:"
+echo
+desktopRow='| %-32s | %-16s | %-16s | %-7s | %-7s | %-13s | %-13s | %-6s | %-9s |\n'
+# shellcheck disable=SC2059 # the format is the row's
+printf "$desktopRow" "Set-up" "Zembrit (ms)" "Qt baseline (ms)" "fastest" "probe" "CPU (ms)" \
+  "VmHWM (MB)" "more" "libraries"
+printf '|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n' "$(line 34)" "$(line 18)" "$(line 18)" "$(line 9)" \
+  "$(line 9)" "$(line 15)" "$(line 15)" "$(line 8)" "$(line 11)"
+fastest() { sort -g "$work/$1" | head -n1; }
+fastestRatio() { awk -v a="$(fastest "$1")" -v b="$(fastest "$2")" 'BEGIN {
+  if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+for s in "${setups[@]}"; do
+  # shellcheck disable=SC2059
+  printf "$desktopRow" "${setupName[$s]}" \
+    "$(printf '%.1f, %.1f' "$(median "game.$s.hfMin")" "$(median "game.$s.hfMedian")")" \
+    "$(printf '%.1f, %.1f' "$(median "baseline.$s.hfMin")" "$(median "baseline.$s.hfMedian")")" \
+    "$(ratio "game.$s.hfMin" "baseline.$s.hfMin")" \
+    "$(fastestRatio "game.$s.frame" "baseline.$s.frame")" \
+    "$(printf '%.1f / %.1f' "$(median "game.$s.frameCpu")" "$(median "baseline.$s.frameCpu")")" \
+    "$(printf '%.1f / %.1f' "$(median "game.$s.rss")" "$(median "baseline.$s.rss")")" \
+    "$(delta "game.$s.rss" "baseline.$s.rss")" \
+    "$(printf '%d / %d' "$(median "game.$s.libs" | cut -d. -f1)" "$(median "baseline.$s.libs" | cut -d. -f1)")"
+done
+echo "  (Zembrit and baseline: fastest, median; fastest: the ratio of the fastest starts;"
+echo "  probe: the same from exec to the first frame; CPU, VmHWM, libraries: Zembrit / baseline)"
+
 if ((!smoke)); then
   echo
   echo "Start to first white well and exit, as hyperfine sees it (zprobe frame):"
   grep -v '^ *$' "$work/hyperfine.txt" | sed 's/^/  /'
   echo
   echo "Font look-up (plain window whose labels ask for the game's fonts):"
-  delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
-  printf '  first painted frame %s ms (%s ms against the baseline)\n' "$(ms fonts.frame)" \
-    "$(delta fonts.frame baseline.frame)"
-  printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.frameCpu)" \
-    "$(delta fonts.frameCpu baseline.frameCpu)"
-  printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.rss)" "$(delta fonts.rss baseline.rss)"
+  printf '  start to first frame %s ms (%s ms against the baseline, medians)\n' \
+    "$(hfRange fonts.bare)" "$(delta fonts.bare.hfMedian baseline.bare.hfMedian)"
+  printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.bare.frameCpu)" \
+    "$(delta fonts.bare.frameCpu baseline.bare.frameCpu)"
+  printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.bare.rss)" "$(delta fonts.bare.rss baseline.bare.rss)"
 fi
 if ((!quick && !smoke)); then
   echo
   echo "Instructions (millions) to two seconds after the first painted frame, under callgrind:"
   echo
   printf '| %-34s | %-10s | %-10s | %-10s |\n' "Program" "total" "font load" "fallbacks"
-  printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..12})" \
-    "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})"
+  printf '|%s|%s|%s|%s|\n' "$(line 36)" "$(line 12)" "$(line 12)" "$(line 12)"
   for p in game baseline fonts; do
     case $p in
     game) name="Zembrit" ;;
@@ -411,8 +481,7 @@ echo
 echo "Zembrit alone, CPU per ${window} s window, median [min..max] of $stateRuns run(s):"
 echo
 printf '| %-42s | %-22s | %-22s | %-16s |\n' "State" "CPU, stat (ms)" "CPU, exact (ms)" "context switches"
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..24})" \
-  "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..18})"
+printf '|%s|%s|%s|%s|\n' "$(line 44)" "$(line 24)" "$(line 24)" "$(line 18)"
 staterow() { printf '| %-42s | %-22s | %-22s | %-16s |\n' "$1" "$(ms "$2.cpu")" \
   "$(ms "$2.cpuExact")" "$(ms "$2.wake")"; }
 staterow "Idle after start" idle
@@ -431,15 +500,21 @@ printf '  records list of 20000 lines, ascending %s, ties interleaved %s, random
 printf '  records window up with 20000 lines %s\n' "$(median timing.recordsWindow)"
 printf '  2000 landings of a game painted step by step %s\n' "$(median timing.landings)"
 echo
-echo "Targets (medians): frame <= 1.05 x baseline, RSS <= baseline + 3 MB, CPU 0 ms idle,"
-echo "0 ms at interval 0, 0 ms paused, <= 5 ms per tick, key-to-pixel <= 16 ms:"
+echo "Targets: start-up at the floor of a plain Qt window (fastest start <= 1.05 x its fastest)"
+echo "and peak RSS <= its own + 3 MB in every set-up; medians: CPU by the first frame <= 1.05 x,"
+echo "CPU 0 ms idle, 0 ms at interval 0, 0 ms paused, <= 5 ms per tick, key-to-pixel <= 16 ms:"
 check() { if awk "BEGIN { exit !($2) }"; then echo "  met     $1"; else echo "  MISSED  $1"; fi; }
-check "first painted frame $(ratio game.frame baseline.frame) x baseline" \
-  "$(median game.frame) <= 1.05 * $(median baseline.frame)"
-check "CPU by the first painted frame $(ratio game.frameCpu baseline.frameCpu) x baseline" \
-  "$(median game.frameCpu) <= 1.05 * $(median baseline.frameCpu)"
-check "peak RSS baseline + $(awk -v a="$(median game.rss)" -v b="$(median baseline.rss)" \
-  'BEGIN { printf "%.1f", a - b }') MB" "$(median game.rss) <= $(median baseline.rss) + 3"
+for s in "${setups[@]}"; do
+  check "${setupName[$s]}: fastest start $(ratio "game.$s.hfMin" "baseline.$s.hfMin") x baseline" \
+    "$(median "game.$s.hfMin") <= 1.05 * $(median "baseline.$s.hfMin")"
+  check "${setupName[$s]}: fastest exec to frame $(fastestRatio "game.$s.frame" \
+    "baseline.$s.frame") x baseline (probe)" \
+    "$(fastest "game.$s.frame") <= 1.05 * $(fastest "baseline.$s.frame")"
+  check "${setupName[$s]}: peak RSS baseline $(delta "game.$s.rss" "baseline.$s.rss") MB" \
+    "$(median "game.$s.rss") <= $(median "baseline.$s.rss") + 3"
+done
+check "CPU by the first painted frame $(ratio game.bare.frameCpu baseline.bare.frameCpu) x baseline" \
+  "$(median game.bare.frameCpu) <= 1.05 * $(median baseline.bare.frameCpu)"
 check "CPU idle $(median idle.cpu) ms" "$(median idle.cpu) == 0"
 check "CPU at interval 0 $(median interval0.cpu) ms" "$(median interval0.cpu) == 0"
 check "CPU paused $(median paused.cpu) ms" "$(median paused.cpu) == 0"
@@ -452,9 +527,14 @@ missing=()
 figures=(keylat running.perTick running.ticks)
 for t in "${timings[@]}"; do figures+=("timing.$t"); done
 for p in game baseline; do
-  for m in frame map frameCpu rss cpuFirst cpuIdle cpuIdleExact wakeIdle; do figures+=("$p.$m"); done
+  for m in cpuFirst cpuIdle cpuIdleExact wakeIdle; do figures+=("$p.$m"); done
+  for s in "${setups[@]}"; do
+    for m in hfMin hfMedian hfMean hfStddev hfMax frame map frameCpu rss libs; do
+      figures+=("$p.$s.$m")
+    done
+  done
 done
-((smoke)) || for m in frame map frameCpu rss; do figures+=("fonts.$m"); done
+((smoke)) || for m in hfMin hfMedian hfMax frame map frameCpu rss libs; do figures+=("fonts.bare.$m"); done
 for state in idle interval0 running paused; do
   for m in cpu cpuExact wake; do figures+=("$state.$m"); done
 done

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.c' 2>/dev/null ||
-                     find src app tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
+                     find src app tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c')
 if [[ "${1:-}" == "--fix" ]]; then
   clang-format -i "${files[@]}"
   exit 0

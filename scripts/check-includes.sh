@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.c' 2>/dev/null ||
-                     find src app tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
+                     find src app tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c')
 [[ ${#files[@]} -gt 0 ]] || { echo "no source files found"; exit 1; }
 bad=0
 for f in "${files[@]}"; do

@@ -9,6 +9,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format
              desktop-file-utils appstream sway wtype grim qt6-wayland
              qt6-gtk-platformtheme gnome-themes-extra)
+  # The benchmark's smoke run starts the programs through hyperfine and reads its JSON.
+  packages+=(hyperfine python3)
   shift
 fi
 packages+=("$@")

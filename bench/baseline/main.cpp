@@ -1,5 +1,8 @@
-// A plain Qt window of the main window's shape: menu bar with five items, a 270 x 480 white
-// well at (8, 0) of a 285 x 526 client area, and the two labels under it. No game behind it.
+// A plain Qt window of the main window's shape: menu bar with five items, the white well in
+// the client area below it, as wellgeometry.h gives them, and the two labels under the well.
+// No game behind it.
+#include "wellgeometry.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -35,10 +38,10 @@ int main(int argc, char* argv[])
     window.menuBar()->actions().at(1)->setEnabled(false);
 
     auto* client = new QWidget(&window);
-    client->setFixedSize(285, 526);
+    client->setFixedSize(MainClientWidthPx, MainClientHeightPx);
 
     auto* well = new QWidget(client);
-    well->setGeometry(8, 0, 270, 480);
+    well->setGeometry(WellLeftPx, 0, WellWidthPx, WellHeightPx);
     QPalette white = well->palette();
     white.setColor(QPalette::Window, Qt::white);
     well->setPalette(white);

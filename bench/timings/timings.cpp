@@ -3,16 +3,16 @@
 // landings of a game painted step by step. bench/run.sh runs this; the figures are reported,
 // never judged (the tests check the same work for its results).
 
-#include "control/player.h"
-#include "records/recordsfixture.h"
+#include "mainwindowfixture.h"
+#include "player.h"
 #include "records/showrecords.h"
-#include "ui/mainwindowfixture.h"
+#include "recordsfixture.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class Timings : public QObject {
     Q_OBJECT
@@ -56,8 +56,8 @@ void Timings::recordsWindow()
     QBENCHMARK
     {
         // Timed from the call until the window is up and showing its list.
-        QTimer::singleShot(0, qApp, [&] {
-            if (QWidget* window = QApplication::activeModalWidget()) {
+        whenModal([&](QWidget* window) {
+            if (window) {
                 shown = window->findChild<QListWidget*>(QStringLiteral("List1"))->count();
                 window->close();
             }

@@ -12,7 +12,7 @@ std::array<ColorCode, 4> dealColors(RandomSource& random)
 {
     std::array<ColorCode, 4> colors{};
     for (ColorCode& c : colors)
-        c = static_cast<ColorCode>(std::nearbyint(4.0 * random.next() + 8.0));
+        c = static_cast<ColorCode>(std::nearbyint((RED - GREY) * random.next() + GREY));
     return colors;
 }
 

@@ -15,15 +15,14 @@ constexpr qreal Stroke = 3.0;
 // Black reads on every fill but the blue, whose light is too dark for it.
 QColor inkFor(ColorCode code)
 {
-    return code == 9 ? Qt::white : Qt::black;
+    return code == BLUE ? Qt::white : Qt::black;
 }
 
 } // namespace
 
 std::optional<ColorCode> markedCode(QRgb colour)
 {
-    for (const ColorCode code :
-         {ColorCode(8), ColorCode(9), ColorCode(10), ColorCode(11), ColorCode(12), FLASH})
+    for (const ColorCode code : {GREY, BLUE, LIME, CYAN, RED, FLASH})
         if (paletteRgb(code) == (colour | 0xff000000))
             return code;
     return std::nullopt;
@@ -39,28 +38,28 @@ void paintCellMark(QPainter& painter, QPoint cell, ColorCode code)
     const QPen line(ink, Stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     const QPointF centre(CellPx / 2.0, CellPx / 2.0);
     switch (code) {
-    case 8: // a ring
+    case GREY: // a ring
         painter.setPen(line);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(centre, 8.5, 8.5);
         break;
-    case 9: // a diagonal cross
+    case BLUE: // a diagonal cross
         painter.setPen(QPen(ink, Stroke + 0.5, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(8, 8), QPointF(22, 22));
         painter.drawLine(QPointF(22, 8), QPointF(8, 22));
         break;
-    case 10: // a triangle pointing up
+    case LIME: // a triangle pointing up
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawPolygon(QPolygonF({QPointF(15, 6), QPointF(24, 23), QPointF(6, 23)}));
         break;
-    case 11: // three bars across
+    case CYAN: // three bars across
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         for (const qreal top : {8, 14, 20}) // on whole pixels, sharp at 1x too
             painter.drawRect(QRectF(7, top, 16, Stroke));
         break;
-    case 12: // an upright cross, broader than the diagonal one
+    case RED: // an upright cross, broader than the diagonal one
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawRect(QRectF(6, 13, 18, 4));

@@ -3,7 +3,6 @@
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qtsystem.h"
 #include "records/showrecords.h"
 #include "ui/frmabout.h"
 #include "ui/frmrec.h"
@@ -60,11 +59,12 @@ QIcon gameIcon()
 
 } // namespace
 
-frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget* parent)
+frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs,
+                 std::function<void()> programEnd, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_recordsFolder(std::move(recordsFolder)), m_shell(shell), m_dialogs(dialogs),
-      m_programEnd([] { endProgramNow(); })
+      m_programEnd(std::move(programEnd))
 {
     setWindowTitle(QStringLiteral("Zembrit"));
     // The installed theme icon when there is one, so that title bar, dock and menu agree.
@@ -117,6 +117,7 @@ frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget*
     scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
+    m_scoreBox.emplace(*m_score);
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
         w->setFocusPolicy(Qt::NoFocus);
@@ -215,14 +216,4 @@ void frmMain::closeEvent(QCloseEvent* event)
         m_ml->menuClicked(MenuItem::Exit);
     else
         endProgram();
-}
-
-QString frmMain::text() const
-{
-    return m_score->text();
-}
-
-void frmMain::setText(const QString& text)
-{
-    m_score->setText(text);
 }

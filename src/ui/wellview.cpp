@@ -34,7 +34,7 @@ void WellView::ensureImage()
     m_image = std::move(image);
 }
 
-void WellView::fillBox(int left, int top, int right, int bottom, QRgb colour)
+void WellView::fillBox(int left, int top, int right, int bottom, Rgb colour)
 {
     ensureImage();
     const QRect box(QPoint(left / TwipsPerPixel, top / TwipsPerPixel),

@@ -1,8 +1,8 @@
 #pragma once
 
 // The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched through the X server's pixels of its window, read by the benchmark's
-// probe (bench/probe/zprobe.c) outside the test.
+// xdotool) and watched through the X server's pixels of its window, read by the probe
+// (zprobe, ZEMBRIT_PROBE) outside the test.
 
 #include "wellscreen.h"
 
@@ -18,17 +18,17 @@ inline bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
     return run(QStringLiteral("xdotool"), arguments, output);
 }
 
-// CPU time (user + system) of a process so far, in milliseconds.
+// CPU time (user + system) of a process so far, in milliseconds, as the probe reads it; -1
+// when it cannot.
 inline qint64 cpuMilliseconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    QByteArray output;
+    if (!run(QStringLiteral(ZEMBRIT_PROBE), {"cpu", QString::number(pid)}, &output))
         return -1;
-    const QByteArray line = stat.readAll();
-    // The name in parentheses may hold spaces; the fields are counted after it.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong(); // 14, 15
-    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+    for (const QByteArray& field : output.trimmed().split(' '))
+        if (field.startsWith("stat_ms="))
+            return field.mid(8).toLongLong();
+    return -1;
 }
 
 // The pixels of an X window as the X server shows them, in device pixels, read by the probe;

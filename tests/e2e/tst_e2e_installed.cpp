@@ -4,7 +4,7 @@
 // nothing may be written into the prefix, which root could write.
 
 #include "gamewindow.h"
-#include "records/recordsfixture.h"
+#include "recordsfixture.h"
 #include "xkeys.h"
 
 #include <QDir>
@@ -101,7 +101,8 @@ void playToARecord(Game& game, const QString& name)
     QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
     QVERIFY(game.keys({"g"}));
     const auto dealtWithRoom = [](const Screen& s) {
-        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
+        return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&
+               s.isWhite(WellEntryColumn, ColumnCells + 1);
     };
     QElapsedTimer clock;
     clock.start();

@@ -11,53 +11,57 @@
 
 namespace {
 
-using Codes = std::array<ColorCode, 9 * 16>;
+using Codes = std::array<ColorCode, WellColumns * WellRows>;
+using ColumnCodes = std::array<ColorCode, ColumnCells>;
 
 Codes read(const Screen& s, bool patterns)
 {
     Codes codes{};
     if (s.well.isNull())
         return codes;
-    for (int y = 1; y <= 16; ++y)
-        for (int x = 1; x <= 9; ++x)
-            codes[static_cast<std::size_t>((y - 1) * 9 + x - 1)] = readCell(s.well, x, y, patterns);
+    for (int y = 1; y <= WellRows; ++y)
+        for (int x = 1; x <= WellColumns; ++x)
+            codes[static_cast<std::size_t>((y - 1) * WellColumns + x - 1)] =
+                readCell(s.well, x, y, patterns);
     return codes;
 }
 
 ColorCode at(const Codes& codes, int x, int y)
 {
-    return codes[static_cast<std::size_t>((y - 1) * 9 + x - 1)];
+    return codes[static_cast<std::size_t>((y - 1) * WellColumns + x - 1)];
 }
 
-// The board as seen, with room for a new column standing in rows 1..4 or 2..5 of column 5;
-// its colours, top first, when one stands there.
-bool showsBoard(const Codes& seen, const Board& board, std::array<ColorCode, 4>* column = nullptr)
+// The board as seen, with room for a new column standing in the entry column from row 1 or
+// one row lower (a tick may have moved it); its colours, top first, when one stands there.
+bool showsBoard(const Codes& seen, const Board& board, ColumnCodes* column = nullptr)
 {
+    constexpr int x0 = WellEntryColumn;
     int top = 0;
     for (int y = 1; y <= 2 && !top; ++y) {
         bool filled = true;
-        for (int i = 0; i < 4; ++i)
-            filled = filled && board(5, y + i) == EMPTY && at(seen, 5, y + i) >= 8 &&
-                     at(seen, 5, y + i) <= 12;
+        for (int i = 0; i < ColumnCells; ++i)
+            filled = filled && board(x0, y + i) == EMPTY && at(seen, x0, y + i) >= GREY &&
+                     at(seen, x0, y + i) <= RED;
         if (filled)
             top = y;
     }
-    for (int y = 1; y <= 16; ++y)
-        for (int x = 1; x <= 9; ++x)
-            if (!(x == 5 && top && y >= top && y < top + 4) && at(seen, x, y) != board(x, y))
+    for (int y = 1; y <= WellRows; ++y)
+        for (int x = 1; x <= WellColumns; ++x)
+            if (!(x == x0 && top && y >= top && y < top + ColumnCells) &&
+                at(seen, x, y) != board(x, y))
                 return false;
     if (column && top)
-        for (int i = 0; i < 4; ++i)
-            (*column)[static_cast<std::size_t>(i)] = at(seen, 5, top + i);
+        for (int i = 0; i < ColumnCells; ++i)
+            (*column)[static_cast<std::size_t>(i)] = at(seen, x0, top + i);
     return !column || top;
 }
 
 QString describe(const Codes& codes)
 {
     QString text;
-    for (int y = 1; y <= 16; ++y) {
+    for (int y = 1; y <= WellRows; ++y) {
         text += QStringLiteral("\n  ");
-        for (int x = 1; x <= 9; ++x)
+        for (int x = 1; x <= WellColumns; ++x)
             text += QString::number(at(codes, x, y), 16);
     }
     return text;
@@ -105,8 +109,10 @@ void TestE2ePatterns::everyCellOfAPlayedGameIsReadBack()
     rules.well.board.fill(EMPTY);
     Codes seen{};
     int runs = 0;
-    for (const int target : {1, 9, 2, 8, 3, 7, 4, 6, 1, 9}) {
-        std::array<ColorCode, 4> dealt{};
+    // Columns dropped at the walls first, then closer to the middle, each beside the last.
+    constexpr int Last = WellColumns;
+    for (const int target : {1, Last, 2, Last - 1, 3, Last - 2, 4, Last - 3, 1, Last}) {
+        ColumnCodes dealt{};
         QVERIFY2(game.waitFor([&](const Screen& s) {
             seen = read(s, patterns);
             return showsBoard(seen, rules.well.board, &dealt);
@@ -114,14 +120,15 @@ void TestE2ePatterns::everyCellOfAPlayedGameIsReadBack()
                  qPrintable(QStringLiteral("no new column over the board:") + describe(seen)));
 
         QStringList keys;
-        for (int x = 5; x != target; x += target < 5 ? -1 : 1)
-            keys << QString::fromLatin1(target < 5 ? "Left" : "Right");
+        const bool left = target < WellEntryColumn;
+        for (int x = WellEntryColumn; x != target; x += left ? -1 : 1)
+            keys << QString::fromLatin1(left ? "Left" : "Right");
         keys << QStringLiteral("space");
         QVERIFY(game.keys(keys));
 
         cline column(rules.well, dealt);
         while (column.X() != target)
-            column.Move(target < 5 ? Direction::Left : Direction::Right);
+            column.Move(left ? Direction::Left : Direction::Right);
         const int events = rules.events.count;
         column.Fall();
         runs += (rules.events.count - events) / 2;

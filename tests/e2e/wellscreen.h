@@ -24,6 +24,8 @@ constexpr int WindowWidth = MainClientWidthPx; // logical pixels
 constexpr int ClientHeight = MainClientHeightPx;
 constexpr int WellLeft = WellLeftPx;
 constexpr int CellPx = WellCellPx;
+constexpr int WellWidth = WellWidthPx;
+constexpr int WellHeight = WellHeightPx;
 constexpr QRgb White = 0xffffffff;
 
 // The well as seen on screen: the colour at the centre of each cell, and the menu bar.
@@ -107,7 +109,7 @@ inline Screen readScreen(const QImage& image)
     s.menuBar =
         image.copy(0, 0, image.width(), qRound(menuHeight * scale)).scaled(WindowWidth, menuHeight);
     s.well = image.copy(qRound(WellLeft * scale), qRound(menuHeight * scale),
-                        qRound(9 * CellPx * scale), qRound(16 * CellPx * scale));
+                        qRound(WellWidth * scale), qRound(WellHeight * scale));
     s.valid = true;
     return s;
 }

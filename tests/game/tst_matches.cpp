@@ -21,6 +21,18 @@ struct Fixture : FakeWell {
     }
 };
 
+// `rows` cells of the leftmost column, blue and grey taking turns from the top: a stack
+// without runs.
+QStringList striped(int rows)
+{
+    QStringList well;
+    for (int i = 0; i < rows; ++i)
+        well << QString::fromLatin1(i % 2 ? "g........" : "b........");
+    return well;
+}
+
+const QStringList redFour(4, QStringLiteral("r........"));
+
 RecordingSurface::Op cellOp(int x1, int y1, int x2, int y2, ColorCode code)
 {
     return {(x1 - 1) * CELL, (y1 - 1) * CELL, x2 * CELL, y2 * CELL, paletteRgb(code)};
@@ -55,19 +67,9 @@ void TestMatches::sweepsRemoveRunsAndScore_data()
     QTest::newRow("six across are one run")
         << QStringList{"rrrrrr..."} << QStringList{} << QStringList{"6"};
     QTest::newRow("vertical in rows 3 to 6 with two cells above")
-        << QStringList{"b........", "g........", "r........", "r........", "r........", "r........",
-                       "b........", "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........"}
-        << QStringList{"b........", "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........", "b........", "g........"}
-        << QStringList{"4"};
+        << striped(2) + redFour + striped(10) << striped(12) << QStringList{"4"};
     QTest::newRow("vertical reaching row 1")
-        << QStringList{"r........", "r........", "r........", "r........", "b........", "g........",
-                       "b........", "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........"}
-        << QStringList{"b........", "g........", "b........", "g........", "b........", "g........",
-                       "b........", "g........", "b........", "g........", "b........", "g........"}
-        << QStringList{"4"};
+        << redFour + striped(12) << striped(12) << QStringList{"4"};
     QTest::newRow("rising diagonal into the lower left corner")
         << QStringList{"...r.....", "..rb.....", ".rbg.....", "rbgc....."}
         << QStringList{"...b.....", "..bg.....", ".bgc....."} << QStringList{"4"};

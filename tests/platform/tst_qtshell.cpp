@@ -1,5 +1,6 @@
 #include "fakedesktop.h"
 #include "platform/qt/qtshell.h"
+#include "ui/authorlinks.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -43,8 +44,8 @@ private slots:
     void handsWebAndMailAddressesOn_data()
     {
         QTest::addColumn<QString>("document");
-        QTest::newRow("mail") << "mailto:zembrit@example.org";
-        QTest::newRow("web") << "https://zembrit.example.org";
+        QTest::newRow("author's mail link") << AuthorLinks::mailLink.toString();
+        QTest::newRow("author's web link") << AuthorLinks::webLink.toString();
         QTest::newRow("plain http") << "http://zembrit.example.org/rules";
         QTest::newRow("scheme in capitals") << "HTTPS://zembrit.example.org";
     }

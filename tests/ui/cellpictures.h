@@ -5,6 +5,7 @@
 
 #include "game/colors.h"
 #include "ui/cellmarks.h"
+#include "wellgeometry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,8 +13,8 @@
 #include <map>
 #include <utility>
 
-inline constexpr int CellSide = 30; // logical pixels
-inline constexpr ColorCode shownCodes[] = {8, 9, 10, 11, 12, FLASH, EMPTY};
+inline constexpr int CellSide = WellCellPx; // logical pixels
+inline constexpr ColorCode shownCodes[] = {GREY, BLUE, LIME, CYAN, RED, FLASH, EMPTY};
 
 // One cell of `code` as the well paints it, at a device pixel ratio.
 inline QImage cellPicture(ColorCode code, bool patterns, qreal ratio)
@@ -27,10 +28,11 @@ inline QImage cellPicture(ColorCode code, bool patterns, qreal ratio)
     return image;
 }
 
-// Cell (x, y), x 1..9 and y 1..16, of a picture of the well at device resolution.
+// Cell (x, y), x 1..WellColumns and y 1..WellRows, of a picture of the well at device
+// resolution.
 inline QImage cellOf(const QImage& well, int x, int y)
 {
-    const qreal ratio = well.width() / 270.0;
+    const qreal ratio = well.width() / qreal(WellWidthPx);
     const int side = qRound(CellSide * ratio);
     QImage cell =
         well.copy((x - 1) * side, (y - 1) * side, side, side).convertToFormat(QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include "cellpictures.h"
 #include "fakes.h"
 #include "ui/wellview.h"
+#include "wellgeometry.h"
 #include "wellstrings.h"
 
 #include <QStringList>
@@ -15,7 +16,7 @@ public:
     ReplayedWell()
     {
         m_well.setPatterns(true);
-        m_letters.fill(QStringLiteral("........."), 16);
+        m_letters.fill(QString(WellColumns, u'.'), WellRows);
     }
 
     // Paints what was painted since the last call and reads back the cells it touched.
@@ -25,8 +26,8 @@ public:
         for (; m_replayed < surface.ops.size(); ++m_replayed) {
             const RecordingSurface::Op& op = surface.ops[m_replayed];
             m_well.fillBox(op.left, op.top, op.right, op.bottom, op.colour);
-            for (int y = op.top / 450 + 1; y <= op.bottom / 450; ++y)
-                for (int x = op.left / 450 + 1; x <= op.right / 450; ++x)
+            for (int y = op.top / WellCellTwips + 1; y <= op.bottom / WellCellTwips; ++y)
+                for (int x = op.left / WellCellTwips + 1; x <= op.right / WellCellTwips; ++x)
                     touched << QPoint(x, y);
         }
         for (const QPoint& cell : touched)

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -39,6 +40,30 @@ QStringList itemsOf(const QListWidget* list)
 RecordsListing listed(const QStringList& lines)
 {
     return {RecordsListing::State::Listed, lines};
+}
+
+// Answers the next modal window as a records window: takes the items of its list (none when
+// no window came), then closes it with its button. `window` keeps the window seen.
+void readListThenClose(std::optional<QStringList>& items, QPointer<QWidget>* window = nullptr)
+{
+    whenModal([&items, window](QWidget* w) {
+        if (window)
+            *window = w;
+        if (!w)
+            return;
+        items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
+        clickClose(w);
+    });
+}
+
+// Answers the next modal window with its close box, as the title bar's would.
+void closeByCloseBox(QPointer<QWidget>& window)
+{
+    whenModal([&window](QWidget* w) {
+        window = w;
+        if (w)
+            w->close();
+    });
 }
 
 const QStringList threeRecords = {
@@ -221,30 +246,22 @@ private slots:
         file.write(scrambledText(u"Вася == 50\nПетя == 80\nОля == 81\n"));
         file.close();
         MainWindowFixture f(folder.path());
-        QStringList items;
-        whenModal([&](QWidget* w) {
-            if (!w)
-                return;
-            items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
-            clickClose(w);
-        });
+        std::optional<QStringList> items;
+        readListThenClose(items);
         f.window.showRecords();
-        QCOMPARE(items, threeRecords);
+        QVERIFY(items);
+        QCOMPARE(*items, threeRecords);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
     void emptyListingOpensAnEmptyList()
     {
         MainWindowFixture f;
-        int count = -1;
-        whenModal([&](QWidget* w) {
-            if (!w)
-                return;
-            count = w->findChild<QListWidget*>(QStringLiteral("List1"))->count();
-            clickClose(w);
-        });
+        std::optional<QStringList> items;
+        readListThenClose(items);
         f.window.showRecords(listed({}));
-        QCOMPARE(count, 0);
+        QVERIFY(items);
+        QCOMPARE(*items, QStringList());
     }
 
     void listHasTheFocusAndTabMovesToTheButton()
@@ -271,48 +288,35 @@ private slots:
     void hiddenWindowIsReusedAndListedOnceAgain()
     {
         MainWindowFixture f;
-        QList<QPointer<QWidget>> windows;
-        QList<QStringList> shown;
-        auto answer = [&](QWidget* w) {
-            windows << w;
-            if (!w)
-                return;
-            shown << itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
-            clickClose(w);
-        };
-        whenModal(answer);
+        QPointer<QWidget> first, second;
+        std::optional<QStringList> firstItems, secondItems;
+        readListThenClose(firstItems, &first);
         f.window.showRecords(listed(threeRecords));
-        whenModal(answer);
+        readListThenClose(secondItems, &second);
         f.window.showRecords(listed(threeRecords));
 
-        QCOMPARE(windows.size(), 2);
-        QVERIFY(windows[0]);
-        QCOMPARE(windows[0], windows[1]);
-        QCOMPARE(shown, QList<QStringList>({threeRecords, threeRecords}));
+        QVERIFY(first);
+        QCOMPARE(first, second);
+        QVERIFY(firstItems);
+        QCOMPARE(*firstItems, threeRecords);
+        QVERIFY(secondItems);
+        QCOMPARE(*secondItems, threeRecords);
     }
 
     void closeBoxDiscardsTheWindow()
     {
         MainWindowFixture f;
         QPointer<QWidget> first;
-        whenModal([&](QWidget* w) {
-            first = w;
-            if (w)
-                w->close();
-        });
+        closeByCloseBox(first);
         f.window.showRecords(listed(threeRecords));
         QVERIFY(!first); // deleted
         QVERIFY(!f.window.findChild<frmRec*>());
 
-        QStringList items;
-        whenModal([&](QWidget* w) {
-            if (!w)
-                return;
-            items = itemsOf(w->findChild<QListWidget*>(QStringLiteral("List1")));
-            clickClose(w);
-        });
+        std::optional<QStringList> items;
+        readListThenClose(items);
         f.window.showRecords(listed({QStringLiteral("again")}));
-        QCOMPARE(items, QStringList{QStringLiteral("again")});
+        QVERIFY(items);
+        QCOMPARE(*items, QStringList{QStringLiteral("again")});
         QVERIFY(f.window.findChild<frmRec*>());
     }
 
@@ -323,15 +327,11 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             lines << QStringLiteral("%1 %2").arg(QStringLiteral("Игрок"), 15).arg(20000 - i, 6);
         MainWindowFixture f;
-        int count = 0;
-        whenModal([&](QWidget* w) {
-            if (!w)
-                return;
-            count = w->findChild<QListWidget*>(QStringLiteral("List1"))->count();
-            clickClose(w);
-        });
+        std::optional<QStringList> items;
+        readListThenClose(items);
         f.window.showRecords(listed(lines));
-        QCOMPARE(count, 20000);
+        QVERIFY(items);
+        QCOMPARE(items->size(), 20000);
     }
 
     void recordsCommandOfMainWindowWithoutFileTellsThePlayer()
@@ -341,7 +341,7 @@ private slots:
         // The program's own message boxes, as it wires them.
         FakeShell shell;
         QtDialogs dialogs;
-        frmMain main(folder.path(), shell, dialogs);
+        frmMain main(folder.path(), shell, dialogs, [] {});
         dialogs.setParent(&main);
         QString text, title;
         whenModal([&](QWidget* w) {

@@ -27,15 +27,15 @@ namespace {
 const char* nameOf(ColorCode code)
 {
     switch (code) {
-    case 8:
+    case GREY:
         return "grey";
-    case 9:
+    case BLUE:
         return "blue";
-    case 10:
+    case LIME:
         return "green";
-    case 11:
+    case CYAN:
         return "cyan";
-    case 12:
+    case RED:
         return "red";
     case FLASH:
         return "flash";
@@ -44,13 +44,7 @@ const char* nameOf(ColorCode code)
     }
 }
 
-constexpr ColorCode markedCodes[] = {8, 9, 10, 11, 12, FLASH};
-
-// Twips of the block of cells x1..x2, y1..y2, as the game paints it.
-void paintBlock(WellView& well, int x1, int y1, int x2, int y2, ColorCode code)
-{
-    well.fillBox((x1 - 1) * CELL, (y1 - 1) * CELL, x2 * CELL, y2 * CELL, paletteRgb(code));
-}
+constexpr ColorCode markedCodes[] = {GREY, BLUE, LIME, CYAN, RED, FLASH};
 
 // The pixels of a cell picture (as one vision sees it) that stand out from its fill: the
 // mark, binarised half way between the fill and the mark's ink.
@@ -120,7 +114,7 @@ void TestWellView::patternsMarkEachCodeOnItsOwn()
     QFETCH(ColorCode, code);
     WellView well;
     well.setPatterns(true);
-    paintBlock(well, 4, 7, 4, 7, code);
+    PaintCells(well, 4, 7, 4, 7, code);
     const QImage cell = cellOf(well.picture(), 4, 7);
     QCOMPARE(cell.devicePixelRatio(), well.devicePixelRatioF());
 
@@ -145,7 +139,7 @@ void TestWellView::patternsMarkEachCodeOnItsOwn()
                      nameOf(other));
 
     // Erased, the cell is plain white again, mark and all.
-    paintBlock(well, 4, 7, 4, 7, EMPTY);
+    PaintCells(well, 4, 7, 4, 7, EMPTY);
     QVERIFY(samePixels(cellOf(well.picture(), 4, 7),
                        cellPicture(EMPTY, false, cell.devicePixelRatio())));
 }
@@ -156,9 +150,9 @@ void TestWellView::patternsMarkEveryCellOfALargerBox()
 {
     WellView well;
     well.setPatterns(true);
-    paintBlock(well, 2, 16, 6, 16, FLASH);
-    paintBlock(well, 9, 10, 9, 15, FLASH);
-    paintBlock(well, 5, 1, 5, 4, 10);
+    PaintCells(well, 2, 16, 6, 16, FLASH);
+    PaintCells(well, 9, 10, 9, 15, FLASH);
+    PaintCells(well, 5, 1, 5, 4, LIME);
     QStringList rows;
     for (int y = 1; y <= 16; ++y) {
         QString row;
@@ -188,11 +182,11 @@ void TestWellView::defaultLookIsPlainBoxes()
     QFETCH(ColorCode, code);
     WellView well;
     QVERIFY(!well.patterns());
-    paintBlock(well, 1, 1, 1, 1, code);
-    paintBlock(well, 3, 2, 3, 5, code);
-    paintBlock(well, 2, 16, 8, 16, code);
-    paintBlock(well, 9, 9, 9, 9, code);
-    paintBlock(well, 3, 3, 3, 3, EMPTY);
+    PaintCells(well, 1, 1, 1, 1, code);
+    PaintCells(well, 3, 2, 3, 5, code);
+    PaintCells(well, 2, 16, 8, 16, code);
+    PaintCells(well, 9, 9, 9, 9, code);
+    PaintCells(well, 3, 3, 3, 3, EMPTY);
 
     const qreal ratio = well.devicePixelRatioF();
     QImage expected(QSize(270, 480) * ratio, QImage::Format_RGB32);
@@ -226,13 +220,13 @@ void TestWellView::onlyTheChangedBoxIsRepainted()
     QCoreApplication::processEvents();
     spy.painted = QRegion();
 
-    paintBlock(well, 5, 1, 5, 4, 12);
+    PaintCells(well, 5, 1, 5, 4, RED);
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(spy.painted, QRegion(120, 0, 30, 120));
 
     spy.painted = QRegion();
-    paintBlock(well, 2, 16, 5, 16, FLASH);
+    PaintCells(well, 2, 16, 5, 16, FLASH);
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(spy.painted, QRegion(30, 450, 120, 30));
@@ -243,7 +237,7 @@ namespace {
 double softShare(const QImage& cell, ColorCode code)
 {
     const QRgb fill = paletteRgb(code);
-    const QRgb ink = code == 9 ? 0xffffffff : 0xff000000;
+    const QRgb ink = code == BLUE ? 0xffffffff : 0xff000000;
     int soft = 0;
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x) {
@@ -300,7 +294,7 @@ void TestWellView::marksStayApartWithoutColour()
         std::map<ColorCode, Mask> masks;
         for (const ColorCode code : markedCodes) {
             const int column = code == FLASH ? 6 : code - 7;
-            paintBlock(well, column, 1, column, 1, code);
+            PaintCells(well, column, 1, column, 1, code);
             masks[code] = markMask(cellOf(well.picture(), column, 1), code, vision);
             if (patterns) {
                 // The mark shows against its colour, and it is a shape, not a speck or a fill.

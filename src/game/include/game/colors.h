@@ -4,9 +4,15 @@
 
 #include <cstdint>
 
-// A code of the standard 16-colour palette. Columns use 8..12; FLASH is only ever painted.
+// A code of the standard 16-colour palette. Columns use GREY..RED (8..12); FLASH is only ever
+// painted.
 using ColorCode = std::int16_t;
 
+inline constexpr ColorCode GREY = 8;
+inline constexpr ColorCode BLUE = 9;
+inline constexpr ColorCode LIME = 10; // the bright green; code 2 is the dark one
+inline constexpr ColorCode CYAN = 11;
+inline constexpr ColorCode RED = 12;
 inline constexpr ColorCode FLASH = 14;
 inline constexpr ColorCode EMPTY = 15;
 

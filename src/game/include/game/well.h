@@ -8,7 +8,7 @@ class Pause;
 class ScoreBox;
 class Surface;
 
-// Everything the rules work on: the board, the two game flags and the ports through which
+// Everything the rules work on: the board, the game's flags and the ports through which
 // the rules paint, time, pause and keep the score.
 struct Well {
     Well(Surface& surface, GameTimer& timer, ScoreBox& score, EventPump& events, Pause& pause)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "control/mainwindowport.h"
-#include "platform/scorebox.h"
+#include "ui/labelscorebox.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class Dialogs;
 class Ml;
@@ -22,23 +23,21 @@ struct RecordsListing;
 // events into calls of the game control and does nothing else of its own. It owns the About
 // and records windows: each is created on first use, kept while hidden, and deleted when
 // closed by its close box, so that the next use creates it afresh.
-class frmMain final : public QMainWindow, public MainWindowPort, private ScoreBox {
+class frmMain final : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
     // `shell` opens the About window's links; `dialogs` shows the messages of the windows.
-    // Both must outlive the window.
-    frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, QWidget* parent = nullptr);
+    // Both must outlive the window. `programEnd` is what ending the program does.
+    frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, std::function<void()> programEnd,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     void attach(Ml& ml);
 
     Surface& surface();
-    ScoreBox& scoreBox() { return *this; }
+    ScoreBox& scoreBox() { return *m_scoreBox; }
     WellView* well() const { return m_well; }
     QAction* menuAction(MenuItem item) const;
-
-    // What ending the program does; tests replace it.
-    void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
 
     // MainWindowPort
     void setMenuEnabled(MenuItem item, bool enabled) override;
@@ -56,14 +55,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString text() const override;
-    void setText(const QString& text) override;
-
     QString m_recordsFolder;
     Shell& m_shell;
     Dialogs& m_dialogs;
     WellView* m_well;
     QLabel* m_score;
+    std::optional<LabelScoreBox> m_scoreBox;
     QAction* m_actions[5] = {};
     Ml* m_ml = nullptr;
     QPointer<frmAbout> m_about;

@@ -15,7 +15,7 @@ class WellView final : public QWidget, public Surface {
 public:
     explicit WellView(QWidget* parent = nullptr);
 
-    void fillBox(int left, int top, int right, int bottom, QRgb colour) override;
+    void fillBox(int left, int top, int right, int bottom, Rgb colour) override;
     void clear() override;
 
     // Pattern mode: each coloured cell painted from now on also carries the mark of its code.

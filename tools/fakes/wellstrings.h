@@ -15,17 +15,17 @@ inline ColorCode codeOf(char letter)
 {
     switch (letter) {
     case 'g':
-        return 8;
+        return GREY;
     case 'b':
-        return 9;
+        return BLUE;
     case 'l':
-        return 10;
+        return LIME;
     case 'c':
-        return 11;
+        return CYAN;
     case 'r':
-        return 12;
+        return RED;
     case 'y':
-        return 14;
+        return FLASH;
     case '.':
         return EMPTY;
     default:

@@ -1,6 +1,7 @@
 /*
- * zprobe: watches the game's window from outside, on the X server's own pixels. The
- * benchmark measures with it, and the real-window tests see the well through it.
+ * zprobe: watches the game's window from outside, on the X server's own pixels, and reads the
+ * processor time of a process. The benchmark measures with it, and the real-window tests see
+ * the well through it.
  *
  *   zprobe start TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]
  *       Becomes PROGRAM (same pid, so the caller's $! is the program) and leaves a detached
@@ -14,9 +15,9 @@
  *       line of figures as `start` writes it to RESULT_FILE once the well is white, and ends
  *       the program. Fails when the well does not show.
  *
- *   zprobe top PID X
- *       Prints the row (1..16) of the highest coloured cell in column X of the well, 0 when
- *       the column is empty.
+ *   zprobe top PID [X]
+ *       Prints the row (1..WellRows) of the highest coloured cell in column X of the well (the
+ *       entry column when X is not given), 0 when the column is empty.
  *
  *   zprobe grab WINDOW
  *       Writes the pixels of the window (an X window id) as shown, as a binary PPM image.
@@ -24,10 +25,17 @@
  *   zprobe keylat PID SAMPLES
  *       Sends Right and Left alternately as XTEST key events to whatever has the focus and
  *       prints, per sample, the milliseconds until the moved column shows on screen
- *       (column 6 of the well gets coloured cells, or loses them again).
+ *       (the column right of the entry column gets coloured cells, or loses them again).
  *
- * The window is found by _NET_WM_PID; the well is the 270 x 480 area at (8, height - 526)
- * of the top-level window, whose client area is 285 x 526 below the menu bar (wellgeometry.h).
+ *   zprobe cpu PID
+ *       Prints "stat_ms=S exact_ms=E switches=W": the processor time of the process so far,
+ *       user and system from /proc/PID/stat (whole clock ticks, exited threads included), the
+ *       exact run time of its live threads from their schedstat, and their context switches.
+ *       Needs no display.
+ *
+ * The window is found by _NET_WM_PID; the well is the WellWidthPx x WellHeightPx area at
+ * (WellLeftPx, height - MainClientHeightPx) of the top-level window, whose client area is
+ * MainClientWidthPx x MainClientHeightPx below the menu bar (wellgeometry.h).
  */
 #define _GNU_SOURCE
 #include "wellgeometry.h"
@@ -39,6 +47,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -156,37 +165,64 @@ static int allWhite(XImage* img)
     return 1;
 }
 
-static int processGone(long pid)
+// The state letter and user + system clock ticks of a process, from /proc/PID/stat; the state
+// is 0 when the process is gone.
+static char processStat(long pid, unsigned long long* ticks)
 {
-    char path[64], state = 0;
+    char path[64];
     snprintf(path, sizeof path, "/proc/%ld/stat", pid);
     FILE* f = fopen(path, "r");
     if (!f)
-        return 1;
-    char buf[512];
+        return 0;
+    char buf[1024];
     size_t len = fread(buf, 1, sizeof buf - 1, f);
     fclose(f);
     buf[len] = 0;
+    // The name in parentheses may hold anything; the fields are counted after its end.
     const char* close = strrchr(buf, ')');
-    if (close && close[1] == ' ')
-        state = close[2];
-    return state == 'Z' || state == 'X';
+    char state = 0;
+    unsigned long long utime = 0, stime = 0;
+    if (!close || sscanf(close + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &state,
+                         &utime, &stime) != 3)
+        return 0;
+    if (ticks)
+        *ticks = utime + stime;
+    return state;
 }
 
-// Run time so far of the process's live threads, in ms, from schedstat.
-static double cpuMs(long pid)
+static int processGone(long pid)
 {
+    const char state = processStat(pid, NULL);
+    return state == 0 || state == 'Z' || state == 'X';
+}
+
+typedef struct {
+    double statMs;  // user + system, in whole clock ticks
+    double exactMs; // run time of the live threads
+    long switches;  // voluntary and involuntary context switches of the live threads
+} CpuTime;
+
+// The one reader of a process's processor time, for the probe's own figures, the benchmark
+// and the real-window tests alike; 0 when the process is gone.
+static int readCpu(long pid, CpuTime* t)
+{
+    unsigned long long ticks = 0;
+    if (!processStat(pid, &ticks))
+        return 0;
+    t->statMs = ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+    t->exactMs = 0;
+    t->switches = 0;
     char path[64];
     snprintf(path, sizeof path, "/proc/%ld/task", pid);
     DIR* tasks = opendir(path);
     if (!tasks)
-        return -1;
+        return 0;
     double ns = 0;
     struct dirent* entry;
     while ((entry = readdir(tasks))) {
         if (entry->d_name[0] == '.')
             continue;
-        char file[320];
+        char file[PATH_MAX];
         snprintf(file, sizeof file, "/proc/%ld/task/%s/schedstat", pid, entry->d_name);
         FILE* f = fopen(file, "r");
         double run = 0;
@@ -194,9 +230,20 @@ static double cpuMs(long pid)
             ns += run;
         if (f)
             fclose(f);
+        snprintf(file, sizeof file, "/proc/%ld/task/%s/status", pid, entry->d_name);
+        f = fopen(file, "r");
+        char line[256];
+        long n;
+        while (f && fgets(line, sizeof line, f))
+            if (sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1 ||
+                sscanf(line, "nonvoluntary_ctxt_switches: %ld", &n) == 1)
+                t->switches += n;
+        if (f)
+            fclose(f);
     }
     closedir(tasks);
-    return ns / 1e6;
+    t->exactMs = ns / 1e6;
+    return 1;
 }
 
 static const char* resultMode = "w"; // "a" when each run adds a line
@@ -265,11 +312,12 @@ static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* res
                     const double seen = nowMs() - start;
                     XImage* well = wellArea(dpy, &g, 0, 0, WellWidth, WellHeight);
                     if (well && allWhite(well)) {
-                        const double cpu = cpuMs(pid);
+                        CpuTime cpu = {0, -1, 0};
+                        readCpu(pid, &cpu);
                         XDestroyImage(well);
                         snprintf(text, sizeof text,
                                  "pid=%ld map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f\n", pid,
-                                 mapped, seen, cpu);
+                                 mapped, seen, cpu.exactMs);
                         writeResult(resultFile, text);
                         return 0;
                     }
@@ -370,10 +418,10 @@ static int compareDoubles(const void* a, const void* b)
     return (x > y) - (x < y);
 }
 
-// Whether column 6 of the well shows any coloured cell.
-static int columnSixColoured(Display* dpy, const Geometry* g, int* ok)
+// Whether the column of the well right of the entry column shows any coloured cell.
+static int besideEntryColoured(Display* dpy, const Geometry* g, int* ok)
 {
-    XImage* strip = wellArea(dpy, g, 5 * Cell + Cell / 2, 0, 1, WellHeight);
+    XImage* strip = wellArea(dpy, g, WellEntryColumn * Cell + Cell / 2, 0, 1, WellHeight);
     if (!strip) {
         *ok = 0;
         return 0;
@@ -386,12 +434,12 @@ static int columnSixColoured(Display* dpy, const Geometry* g, int* ok)
 
 static int top(int argc, char** argv)
 {
-    if (argc < 4) {
-        fprintf(stderr, "usage: zprobe top PID X\n");
+    if (argc < 3) {
+        fprintf(stderr, "usage: zprobe top PID [X]\n");
         return 2;
     }
     const long pid = atol(argv[2]);
-    const int column = atoi(argv[3]);
+    const int column = argc > 3 ? atoi(argv[3]) : WellEntryColumn;
     XSetErrorHandler(ignoreXErrors);
     Display* dpy = openDisplay();
     Window win;
@@ -475,21 +523,22 @@ static int keylat(int argc, char** argv)
     }
     const KeyCode right = XKeysymToKeycode(dpy, XK_Right), left = XKeysymToKeycode(dpy, XK_Left);
     int ok;
-    int coloured = columnSixColoured(dpy, &g, &ok);
+    int coloured = besideEntryColoured(dpy, &g, &ok);
     if (!ok || coloured) {
-        fprintf(stderr, "zprobe: column 6 of the well is not empty before the first key\n");
+        fprintf(stderr, "zprobe: column %d of the well is not empty before the first key\n",
+                WellEntryColumn + 1);
         return 1;
     }
     double* ms = calloc(samples, sizeof *ms);
     srand(getpid());
     for (int i = 0; i < samples; ++i) {
-        const int wantColoured = i % 2 == 0; // Right moves the column into column 6
+        const int wantColoured = i % 2 == 0; // Right moves the column there
         const double t0 = nowMs();
         XTestFakeKeyEvent(dpy, wantColoured ? right : left, True, 0);
         XTestFakeKeyEvent(dpy, wantColoured ? right : left, False, 0);
         XFlush(dpy);
         for (;;) {
-            coloured = columnSixColoured(dpy, &g, &ok);
+            coloured = besideEntryColoured(dpy, &g, &ok);
             ms[i] = nowMs() - t0;
             if (!ok || coloured == wantColoured)
                 break;
@@ -512,6 +561,21 @@ static int keylat(int argc, char** argv)
     return 0;
 }
 
+static int cpu(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: zprobe cpu PID\n");
+        return 2;
+    }
+    CpuTime t;
+    if (!readCpu(atol(argv[2]), &t)) {
+        fprintf(stderr, "zprobe: no process %s\n", argv[2]);
+        return 1;
+    }
+    printf("stat_ms=%.0f exact_ms=%.3f switches=%ld\n", t.statMs, t.exactMs, t.switches);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && strcmp(argv[1], "start") == 0)
@@ -524,6 +588,8 @@ int main(int argc, char** argv)
         return grab(argc, argv);
     if (argc > 1 && strcmp(argv[1], "keylat") == 0)
         return keylat(argc, argv);
-    fprintf(stderr, "usage: zprobe start|frame|top|grab|keylat ...\n");
+    if (argc > 1 && strcmp(argv[1], "cpu") == 0)
+        return cpu(argc, argv);
+    fprintf(stderr, "usage: zprobe start|frame|top|grab|keylat|cpu ...\n");
     return 2;
 }

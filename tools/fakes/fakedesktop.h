@@ -8,7 +8,7 @@
 
 // Stands in for the desktop's URL handlers while it lives: every address of a scheme a test
 // hands over comes here, so that nothing reaches the real desktop, and is kept in urls.
-// A test that includes it lists it among its sources too, so that moc sees it.
+// A test that includes it links zembrit_fakedesktop, which hands the header to moc.
 class FakeDesktop : public QObject {
     Q_OBJECT
 public:
