@@ -18,7 +18,9 @@ for candidate in clang-format-$house clang-format; do
 done
 if [[ -z $formatter ]]; then
   echo "clang-format $house, the version the files are formatted with, is missing" \
-       "(Debian 12: apt-get install clang-format-$house): formatting not checked"
+       "(Debian 12: apt-get install clang-format-$house)"
+  [[ "${1:-}" == "--fix" ]] && exit 1
+  echo "formatting not checked"
   exit 77
 fi
 
