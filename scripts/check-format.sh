@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
-# Fails when a C or C++ file of the project differs from what .clang-format makes of it.
-#   scripts/check-format.sh          lists the files that differ
-#   scripts/check-format.sh --fix    formats them in place
+# Fails when a C or C++ file of the project differs from what .clang-format makes of it, as
+# clang-format 14 lays it out: later versions lay some lines out differently, so the check
+# runs with 14 alone and is skipped (exit 77) where it is missing, as on Debian 13.
+#   scripts/check-format.sh          lists the lines that differ (file:line)
+#   scripts/check-format.sh --fix    formats the files in place
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.c' 2>/dev/null ||
-                     find src app tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c')
-if [[ "${1:-}" == "--fix" ]]; then
-  clang-format -i "${files[@]}"
-  exit 0
-fi
-bad=0
-for f in "${files[@]}"; do
-  [[ -f $f ]] || continue
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then
-    echo "not formatted: $f (scripts/check-format.sh --fix)"
-    bad=1
+house=14
+
+formatter=
+for candidate in clang-format-$house clang-format; do
+  path=$(command -v "$candidate" 2>/dev/null) || continue
+  if [[ $("$path" --version) =~ version\ $house\. ]]; then
+    formatter=$path
+    break
   fi
 done
-exit $bad
+if [[ -z $formatter ]]; then
+  echo "clang-format $house, the version the files are formatted with, is missing" \
+       "(Debian 12: apt-get install clang-format-$house)"
+  [[ "${1:-}" == "--fix" ]] && exit 1
+  echo "formatting not checked"
+  exit 77
+fi
+
+mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.c' 2>/dev/null ||
+                     find src app tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c')
+existing=()
+for f in "${files[@]}"; do [[ -f $f ]] && existing+=("$f"); done
+[[ ${#existing[@]} -gt 0 ]] || { echo "no source files found"; exit 1; }
+
+if [[ "${1:-}" == "--fix" ]]; then
+  "$formatter" -i "${existing[@]}"
+  exit 0
+fi
+# One call over every file: it names each differing line itself.
+if ! "$formatter" --dry-run --Werror "${existing[@]}"; then
+  echo "not formatted as clang-format $house lays it out: scripts/check-format.sh --fix" \
+       "(or cmake --build BUILD_FOLDER --target format)"
+  exit 1
+fi

@@ -3,7 +3,7 @@
 # with Debian's hardening flags and checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh dpkg-dev file lintian
+scripts/setup.sh dpkg-dev file lintian librsvg2-bin
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build/package-build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr \

@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Installs what building (and, with --tests, testing) needs on Debian 12, when it is missing,
-# together with any further packages named after the options.
+# Installs what building (and, with --tests, testing) needs on Debian 12 or 13, when it is
+# missing, together with any further packages named after the options.
 #   scripts/setup.sh [--tests] [PACKAGE...]
+# A name ending in "?" is installed only where the release has that package.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev librsvg2-bin fonts-dejavu-core fonts-liberation)
+packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format
-             desktop-file-utils appstream sway wtype grim qt6-wayland
-             qt6-gtk-platformtheme gnome-themes-extra)
-  # The benchmark's smoke run starts the programs through hyperfine and reads its JSON.
-  packages+=(hyperfine python3)
+  # clang and libclang-rt-dev follow the release's own clang version (14 or 19); the format
+  # check needs clang-format 14, which only Debian 12 has.
+  packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev clang-format-14?
+             desktop-file-utils appstream librsvg2-bin)
+  # The Wayland test's compositor, keys and pictures; the desktop set-ups the look is tried
+  # under; the benchmark's smoke run (hyperfine, read through python3).
+  packages+=(sway wtype grim qt6-wayland qt6-gtk-platformtheme gnome-themes-extra hyperfine
+             python3)
   shift
 fi
 packages+=("$@")
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+known() {
+  [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v '(none)') ]]
+}
+
 missing=()
+optional=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  if [[ $p == *\? ]]; then
+    p=${p%\?}
+    installed "$p" || { known "$p" && missing+=("$p") || optional+=("$p"); }
+  else
+    installed "$p" || missing+=("$p")
+  fi
 done
 if ((${#missing[@]})); then
   sudo=()
   [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+  # An optional package unknown to the old package lists may be known to the fresh ones.
+  for p in "${optional[@]}"; do known "$p" && missing+=("$p"); done
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 fi
