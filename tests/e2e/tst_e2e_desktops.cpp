@@ -230,7 +230,8 @@ void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
     // until one has no room and the game is over.
     QVERIFY(focusAndPress(game.window(), {"g"}));
     const auto dealtWithRoom = [](const Screen& s) {
-        return !s.isWhite(5, 1) && !s.isWhite(5, 4) && s.isWhite(5, 5);
+        return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&
+               s.isWhite(WellEntryColumn, ColumnCells + 1);
     };
     QElapsedTimer clock;
     clock.start();
