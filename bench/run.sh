@@ -66,6 +66,7 @@ windowMs=$(awk -v s="$window" 'BEGIN { print int(s * 1000) }')
 # theme from these: GNOME's is the GTK one (qt6-gtk-platformtheme), KDE's without Plasma's
 # own integration is Qt's built-in KDE theme. The bare X server has none of it.
 setups=(bare gnome kde)
+((smoke)) && setups=(bare gnome) # one desktop keeps the rows' code working
 declare -A setupName=(
   [bare]="bare X server"
   [gnome]="GNOME (GTK theme, Adwaita dark)"
