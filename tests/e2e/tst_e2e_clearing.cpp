@@ -7,8 +7,6 @@
 
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Puts the pointer over the second item of the menu bar, «Пауза», found by its ink (the
@@ -128,7 +126,7 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
             seen += QStringLiteral(" %1").arg(ink[i].darkest);
             asTheKeyLeftIt = asTheKeyLeftIt && (ink[i].darkest >= 100) == (i == 1);
         }
-        QVERIFY2(asTheKeyLeftIt, qPrintable(u"darkest ink of each item:"_s + seen));
+        QVERIFY2(asTheKeyLeftIt, qPrintable(QStringLiteral("darkest ink of each item:") + seen));
     }
 }
 

@@ -13,8 +13,6 @@
 #include <map>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr int GameMs = 120000; // a game of dropped columns ends in seconds; generous
@@ -27,15 +25,15 @@ QString nameOf(Shown shown)
 {
     switch (shown) {
     case Shown::Main:
-        return u"main window"_s;
+        return QStringLiteral("main window");
     case Shown::NoRecords:
-        return u"no records message"_s;
+        return QStringLiteral("no records message");
     case Shown::GameOver:
-        return u"game over message"_s;
+        return QStringLiteral("game over message");
     case Shown::NameEntry:
-        return u"name entry"_s;
+        return QStringLiteral("name entry");
     case Shown::About:
-        return u"About window"_s;
+        return QStringLiteral("About window");
     }
     return {};
 }
@@ -56,8 +54,10 @@ using HomeFiles = QMap<QString, QByteArray>;
 // The variables through which a desktop session tells programs what it is and how it looks.
 bool isDesktopVariable(const QString& name)
 {
-    static const QStringList prefixes = {u"XDG_"_s,   u"QT_"_s,  u"KDE_"_s,    u"GTK_"_s,
-                                         u"GNOME_"_s, u"GDK_"_s, u"DESKTOP_"_s};
+    static const QStringList prefixes = {QStringLiteral("XDG_"),    QStringLiteral("QT_"),
+                                         QStringLiteral("KDE_"),    QStringLiteral("GTK_"),
+                                         QStringLiteral("GNOME_"),  QStringLiteral("GDK_"),
+                                         QStringLiteral("DESKTOP_")};
     for (const QString& prefix : prefixes)
         if (name.startsWith(prefix))
             return true;
@@ -68,7 +68,7 @@ QList<quint64> visibleWindows(qint64 pid)
 {
     QByteArray ids;
     // xdotool ends with code 1 when nothing matches.
-    run(u"xdotool"_s,
+    run(QStringLiteral("xdotool"),
         {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &ids);
     QList<quint64> windows;
     for (const QByteArray& id : ids.split('\n'))
@@ -108,13 +108,13 @@ bool waitUntilGone(quint64 window, const Game& game)
 // The shared libraries a process has mapped, by file name.
 QStringList mappedLibraries(qint64 pid)
 {
-    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!maps.open(QIODevice::ReadOnly))
         return {};
     QStringList libraries;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        if (line.contains('/') && path.contains(u".so"_s))
+        if (line.contains('/') && path.contains(QStringLiteral(".so")))
             libraries << QFileInfo(path).fileName();
     }
     libraries.removeDuplicates();
@@ -187,9 +187,10 @@ QImage waitForOneOf(quint64 window, const QList<QImage>& pictures)
 QString difference(const QImage& expected, const QImage& seen)
 {
     if (seen.isNull())
-        return u"no picture"_s;
+        return QStringLiteral("no picture");
     if (seen.size() != expected.size())
-        return u"%1 x %2 px instead of %3 x %4"_s.arg(seen.width())
+        return QStringLiteral("%1 x %2 px instead of %3 x %4")
+            .arg(seen.width())
             .arg(seen.height())
             .arg(expected.width())
             .arg(expected.height());
@@ -201,7 +202,8 @@ QString difference(const QImage& expected, const QImage& seen)
                 ++count;
                 area |= QRect(x, y, 1, 1);
             }
-    return u"%1 pixels differ, within (%2, %3) to (%4, %5)"_s.arg(count)
+    return QStringLiteral("%1 pixels differ, within (%2, %3) to (%4, %5)")
+        .arg(count)
         .arg(area.left())
         .arg(area.top())
         .arg(area.right())
@@ -218,7 +220,7 @@ void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
 
     // No records file: the records key shows the message instead of the window.
     QVERIFY(game.keys({"h"}));
-    const quint64 noRecords = waitForWindow(game, u"Zembrit"_s, {game.window()});
+    const quint64 noRecords = waitForWindow(game, QStringLiteral("Zembrit"), {game.window()});
     QVERIFY2(noRecords, "no message about the missing records");
     see(Shown::NoRecords, noRecords);
     if (QTest::currentTestFailed())
@@ -252,7 +254,8 @@ void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
 
     // After "Игра окончена!" the first record's name is asked; cancelling stores nothing.
     QVERIFY(focusAndPress(gameOver, {"Return"}));
-    const quint64 nameEntry = waitForWindow(game, u"Zembrit"_s, {game.window(), gameOver});
+    const quint64 nameEntry =
+        waitForWindow(game, QStringLiteral("Zembrit"), {game.window(), gameOver});
     QVERIFY2(nameEntry, "the name was not asked");
     see(Shown::NameEntry, nameEntry);
     if (QTest::currentTestFailed())
@@ -261,7 +264,7 @@ void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
     QVERIFY(waitUntilGone(nameEntry, game));
 
     QVERIFY(focusAndPress(game.window(), {"j"}));
-    const quint64 about = waitForWindow(game, u"О программе"_s);
+    const quint64 about = waitForWindow(game, QStringLiteral("О программе"));
     QVERIFY2(about, "the About window did not open");
     see(Shown::About, about);
 }
@@ -297,8 +300,8 @@ void TestE2eDesktops::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
     // The desktop theme that an explicit QT_QPA_PLATFORMTHEME=gtk3 names, and that Qt picks
     // by itself under GNOME.
-    const QString gtk3 =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platformthemes/libqgtk3.so"_s;
+    const QString gtk3 = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platformthemes/libqgtk3.so");
     QVERIFY2(QFile::exists(gtk3), "qt6-gtk-platformtheme is missing");
     // A pointer over a window would light up what it hovers.
     QVERIFY(xdotool({"mousemove", "0", "0"}));
@@ -309,7 +312,7 @@ void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFi
     QVERIFY(run.dir.isValid());
     run.binary = copyOfGame(run.dir.path());
     QVERIFY(!run.binary.isEmpty());
-    run.home = run.dir.filePath(u"home"_s);
+    run.home = run.dir.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(run.home));
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString path = run.home + u'/' + it.key();
@@ -323,7 +326,7 @@ void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFi
     for (const QString& name : env.keys())
         if (isDesktopVariable(name))
             env.remove(name);
-    env.insert(u"HOME"_s, run.home);
+    env.insert(QStringLiteral("HOME"), run.home);
     for (const QString& variable : variables)
         env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
 
@@ -336,22 +339,26 @@ void TestE2eDesktops::recordBareLook(const QString& scale)
     if (m_bare.count(scale))
         return;
     Run bare;
-    start(bare, scale.isEmpty() ? QStringList{} : QStringList{u"QT_SCALE_FACTOR="_s + scale}, {});
+    start(bare,
+          scale.isEmpty() ? QStringList{} : QStringList{QStringLiteral("QT_SCALE_FACTOR=") + scale},
+          {});
     if (QTest::currentTestFailed())
         return;
     Look look;
     showEveryWindow(*bare.game, [&](Shown shown, quint64 window) {
         look[shown] = shown == Shown::NameEntry ? everyPicture(window) : QList{settled(window)};
-        QVERIFY2(!look[shown].isEmpty() && !look[shown].first().isNull(),
-                 qPrintable(u"no settled picture of the bare run's "_s + nameOf(shown)));
+        QVERIFY2(
+            !look[shown].isEmpty() && !look[shown].first().isNull(),
+            qPrintable(QStringLiteral("no settled picture of the bare run's ") + nameOf(shown)));
     });
     if (QTest::currentTestFailed())
         return;
     if (!scale.isEmpty()) {
         // The scale factor is followed: the main window is larger by it.
         const int width = look[Shown::Main].first().width();
-        QVERIFY2(qAbs(width - scale.toDouble() * WindowWidth) <= 1,
-                 qPrintable(u"main window %1 px wide at scale %2"_s.arg(width).arg(scale)));
+        QVERIFY2(
+            qAbs(width - scale.toDouble() * WindowWidth) <= 1,
+            qPrintable(QStringLiteral("main window %1 px wide at scale %2").arg(width).arg(scale)));
     }
     m_bare[scale] = {std::move(look), mappedLibraries(bare.game->pid())};
 }
@@ -381,20 +388,23 @@ void TestE2eDesktops::windowsLookAsOnABareServer_data()
                                   "[Colors:Window]\n"
                                   "BackgroundNormal=42,46,50\n"
                                   "ForegroundNormal=252,252,252\n";
-    const QStringList gnomeDark = {u"XDG_CURRENT_DESKTOP=GNOME"_s, u"GTK_THEME=Adwaita:dark"_s};
+    const QStringList gnomeDark = {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"),
+                                   QStringLiteral("GTK_THEME=Adwaita:dark")};
 
     QTest::newRow("GNOME, dark style") << gnomeDark << HomeFiles{} << QString();
     QTest::newRow("desktop font, platform theme named by the player")
-        << QStringList{u"QT_QPA_PLATFORMTHEME=gtk3"_s}
-        << HomeFiles{{u".config/gtk-3.0/settings.ini"_s, gtkFont}} << QString();
+        << QStringList{QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3")}
+        << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}} << QString();
     QTest::newRow("another widget style")
-        << QStringList{u"QT_STYLE_OVERRIDE=Windows"_s} << HomeFiles{} << QString();
+        << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=Windows")} << HomeFiles{} << QString();
     QTest::newRow("KDE Plasma, Breeze Dark colours, its fonts and style")
-        << QStringList{u"XDG_CURRENT_DESKTOP=KDE"_s, u"KDE_FULL_SESSION=true"_s,
-                       u"KDE_SESSION_VERSION=6"_s}
-        << HomeFiles{{u".config/kdeglobals"_s, breezeDark}} << QString();
+        << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
+                       QStringLiteral("KDE_FULL_SESSION=true"),
+                       QStringLiteral("KDE_SESSION_VERSION=6")}
+        << HomeFiles{{QStringLiteral(".config/kdeglobals"), breezeDark}} << QString();
     QTest::newRow("GNOME, dark style and desktop font, scale factor 1.25")
-        << gnomeDark << HomeFiles{{u".config/gtk-3.0/settings.ini"_s, gtkFont}} << u"1.25"_s;
+        << gnomeDark << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}}
+        << QStringLiteral("1.25");
 }
 
 void TestE2eDesktops::windowsLookAsOnABareServer()
@@ -410,7 +420,7 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
 
     Run desktop;
     if (!scale.isEmpty())
-        variables << u"QT_SCALE_FACTOR="_s + scale;
+        variables << QStringLiteral("QT_SCALE_FACTOR=") + scale;
     start(desktop, variables, files);
     if (QTest::currentTestFailed())
         return;
@@ -422,11 +432,11 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
         // Both pictures beside the test, to look at.
         const QString name = QString::fromLatin1(QTest::currentDataTag()) + u' ' + nameOf(shown);
         QString file = name;
-        file.replace(QRegularExpression(u"[^A-Za-z0-9.]+"_s), u"-"_s);
-        expected.first().save(u"desktops-"_s + file + u"-bare.png"_s);
-        seen.save(u"desktops-"_s + file + u"-seen.png"_s);
-        QFAIL(qPrintable(nameOf(shown) + u": "_s + difference(expected.first(), seen) +
-                         u" (pictures in "_s + QDir::currentPath() + u')'));
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]+")), QStringLiteral("-"));
+        expected.first().save(QStringLiteral("desktops-") + file + QStringLiteral("-bare.png"));
+        seen.save(QStringLiteral("desktops-") + file + QStringLiteral("-seen.png"));
+        QFAIL(qPrintable(nameOf(shown) + QStringLiteral(": ") + difference(expected.first(), seen) +
+                         QStringLiteral(" (pictures in ") + QDir::currentPath() + u')'));
     });
     if (QTest::currentTestFailed())
         return;
@@ -435,9 +445,10 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
     const QStringList libraries = mappedLibraries(desktop.game->pid());
     QVERIFY(!libraries.isEmpty());
     const QStringList& bareLibraries = m_bare.at(scale).libraries;
-    QVERIFY2(libraries == bareLibraries,
-             qPrintable(u"more: "_s + missingFrom(bareLibraries, libraries).join(u' ') +
-                        u"; fewer: "_s + missingFrom(libraries, bareLibraries).join(u' ')));
+    QVERIFY2(
+        libraries == bareLibraries,
+        qPrintable(QStringLiteral("more: ") + missingFrom(bareLibraries, libraries).join(u' ') +
+                   QStringLiteral("; fewer: ") + missingFrom(libraries, bareLibraries).join(u' ')));
 }
 
 void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
@@ -445,8 +456,8 @@ void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
     // The link handler that the game starts writes down the environment it got.
     QTemporaryDir tools;
     QVERIFY(tools.isValid());
-    const QString handler = tools.filePath(u"xdg-open"_s);
-    const QString seen = tools.filePath(u"environment"_s);
+    const QString handler = tools.filePath(QStringLiteral("xdg-open"));
+    const QString seen = tools.filePath(QStringLiteral("environment"));
     QFile script(handler);
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nenv > '" + QFile::encodeName(seen) + "'\n");
@@ -455,13 +466,13 @@ void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
 
     Run run;
     start(run,
-          {u"QT_QPA_PLATFORMTHEME=gtk3"_s, u"QT_STYLE_OVERRIDE=Windows"_s,
-           u"PATH="_s + tools.path() + u':' + qEnvironmentVariable("PATH")},
+          {QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3"), QStringLiteral("QT_STYLE_OVERRIDE=Windows"),
+           QStringLiteral("PATH=") + tools.path() + u':' + qEnvironmentVariable("PATH")},
           {});
     if (QTest::currentTestFailed())
         return;
     QVERIFY(run.game->keys({"j"}));
-    const quint64 about = waitForWindow(*run.game, u"О программе"_s);
+    const quint64 about = waitForWindow(*run.game, QStringLiteral("О программе"));
     QVERIFY2(about, "the About window did not open");
     // The centre of the web link: its label's box in the frame (120, 0), in twips.
     const QPoint link((120 + 240 + 3495 / 2) / 15, (4200 + 255 / 2) / 15);

@@ -17,7 +17,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -37,7 +36,8 @@ QStringList snapshot(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        entries << u"%1 %2 %3"_s.arg(QDir(root).relativeFilePath(info.filePath()))
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(QDir(root).relativeFilePath(info.filePath()))
                        .arg(info.size())
                        .arg(info.lastModified().toMSecsSinceEpoch());
     }
@@ -52,7 +52,7 @@ QList<quint64> otherWindows(Game& game)
     QByteArray ids;
     QList<quint64> windows;
     // xdotool ends with code 1 when nothing matches.
-    run(u"xdotool"_s,
+    run(QStringLiteral("xdotool"),
         {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
         &ids);
     for (const QByteArray& id : ids.split('\n'))
@@ -150,7 +150,7 @@ void TestE2eInstalled::initTestCase()
     // As any other user the prefix would be the player's own, writable, and prove nothing.
     if (geteuid() != 0)
         QSKIP("needs root, to install into a prefix that the player may not write");
-    m_setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    m_setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     QVERIFY2(!m_setpriv.isEmpty(), "setpriv is missing");
     const passwd* nobody = getpwnam("nobody");
     QVERIFY(nobody);
@@ -158,22 +158,22 @@ void TestE2eInstalled::initTestCase()
 
     QVERIFY(m_root.isValid() && m_home.isValid());
     QVERIFY(QFile::setPermissions(m_root.path(), Open));
-    m_prefix = m_root.filePath(u"usr"_s);
+    m_prefix = m_root.filePath(QStringLiteral("usr"));
     QByteArray output;
     QVERIFY(run(QStringLiteral(CMAKE_COMMAND),
                 {"--install", QStringLiteral(BUILD_FOLDER), "--prefix", m_prefix}, &output,
                 StartupMs));
-    QVERIFY(QFileInfo(m_prefix + u"/games/zembrit"_s).isExecutable());
+    QVERIFY(QFileInfo(m_prefix + QStringLiteral("/games/zembrit")).isExecutable());
 
     // The player's home, and the X server's key that lets the player's programs in.
     QVERIFY(chown(QFile::encodeName(m_home.path()).constData(), m_player.pw_uid, m_player.pw_gid) ==
             0);
-    const QString runtime = m_home.filePath(u"runtime"_s);
+    const QString runtime = m_home.filePath(QStringLiteral("runtime"));
     QVERIFY(QDir().mkdir(runtime, OwnerOnly));
     QVERIFY(chown(QFile::encodeName(runtime).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
     const QString authority = qEnvironmentVariable("XAUTHORITY");
     if (!authority.isEmpty()) {
-        const QString copy = m_home.filePath(u".Xauthority"_s);
+        const QString copy = m_home.filePath(QStringLiteral(".Xauthority"));
         QVERIFY(QFile::copy(authority, copy));
         QVERIFY(chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
     }
@@ -187,15 +187,15 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     for (const QString& name : env.keys())
         if (name.startsWith(u"XDG_"))
             env.remove(name);
-    env.insert(u"HOME"_s, m_home.path());
-    env.insert(u"USER"_s, QString::fromLocal8Bit(m_player.pw_name));
-    env.insert(u"LOGNAME"_s, QString::fromLocal8Bit(m_player.pw_name));
-    env.insert(u"XAUTHORITY"_s, m_home.filePath(u".Xauthority"_s));
-    env.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("USER"), QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(QStringLiteral("LOGNAME"), QString::fromLocal8Bit(m_player.pw_name));
+    env.insert(QStringLiteral("XAUTHORITY"), m_home.filePath(QStringLiteral(".Xauthority")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("runtime")));
     // Where a package's icons would be, so that the window finds its installed theme icon.
-    env.insert(u"XDG_DATA_DIRS"_s, m_prefix + u"/share:/usr/share"_s);
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix + QStringLiteral("/share:/usr/share"));
     const QString id = QString::number(m_player.pw_uid);
-    Game game(m_prefix + u"/games/zembrit"_s,
+    Game game(m_prefix + QStringLiteral("/games/zembrit"),
               {m_setpriv, "--reuid=" + id, "--regid=" + QString::number(m_player.pw_gid),
                "--clear-groups"},
               env);
@@ -214,16 +214,16 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(game.keys({"h"}));
     const quint64 noRecords = waitForNewWindow(game);
     QVERIFY2(noRecords, "no message about the missing records");
-    QCOMPARE(windowName(noRecords), u"Zembrit"_s);
+    QCOMPARE(windowName(noRecords), QStringLiteral("Zembrit"));
     QVERIFY(focusAndPress(noRecords, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
 
-    playToARecord(game, u"Nobody"_s);
+    playToARecord(game, QStringLiteral("Nobody"));
     if (QTest::currentTestFailed())
         return;
 
     // The record is the player's, in the player's data folder, made for the player alone.
-    const QString data = m_home.filePath(u".local/share/zembrit"_s);
+    const QString data = m_home.filePath(QStringLiteral(".local/share/zembrit"));
     // The game writes the file once the name box is gone, which may be seen a moment earlier.
     QFileInfo file(recordsPath(data));
     QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
@@ -232,7 +232,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QCOMPARE(QFileInfo(data).permissions() & (Open | QFile::WriteGroup | QFile::WriteOther),
              OwnerOnly);
     const QString plain = plainText(data);
-    QVERIFY2(QRegularExpression(u"^Nobody == \\d*\\n$"_s).match(plain).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Nobody == \\d*\\n$")).match(plain).hasMatch(),
              qPrintable(plain));
     qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 
@@ -241,7 +241,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(game.keys({"h"}));
     const quint64 records = waitForNewWindow(game);
     QVERIFY2(records, "the records window did not open");
-    QCOMPARE(windowName(records), u"Рекорды"_s);
+    QCOMPARE(windowName(records), QStringLiteral("Рекорды"));
     const auto listInk = [&](QList<int>* rows) {
         const QImage image = grabWindow(records);
         const double scale = image.width() / 200.0;               // 3000 twips
@@ -263,7 +263,8 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
         ReactionMs));
     // One line of text at the top of the list.
     QVERIFY2(inkRows.first() < 6 && inkRows.last() < 20,
-             qPrintable(u"ink in rows %1 to %2"_s.arg(inkRows.first()).arg(inkRows.last())));
+             qPrintable(
+                 QStringLiteral("ink in rows %1 to %2").arg(inkRows.first()).arg(inkRows.last())));
 
     game.process().kill();
     QVERIFY(game.process().waitForFinished(ReactionMs));
@@ -281,32 +282,34 @@ void TestE2eInstalled::rootsRecordGoesToRootsDataFolderNotBesideTheProgram()
     QTemporaryDir home;
     QTemporaryDir startedIn;
     QVERIFY(home.isValid() && startedIn.isValid());
-    const QString runtime = home.filePath(u"runtime"_s);
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
     QVERIFY(QDir().mkdir(runtime, OwnerOnly));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name.startsWith(u"XDG_"))
             env.remove(name);
-    env.insert(u"HOME"_s, home.path());
-    env.insert(u"XDG_DATA_HOME"_s, u"share"_s);
-    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
-    env.insert(u"XDG_DATA_DIRS"_s, m_prefix + u"/share:/usr/share"_s);
-    Game game(m_prefix + u"/games/zembrit"_s, {u"env"_s, u"--chdir="_s + startedIn.path()}, env);
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("share"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix + QStringLiteral("/share:/usr/share"));
+    Game game(m_prefix + QStringLiteral("/games/zembrit"),
+              {QStringLiteral("env"), QStringLiteral("--chdir=") + startedIn.path()}, env);
     QVERIFY2(game.start(), "the installed game's window did not come up");
 
-    playToARecord(game, u"Root"_s);
+    playToARecord(game, QStringLiteral("Root"));
     if (QTest::currentTestFailed())
         return;
 
-    const QString data = home.filePath(u".local/share/zembrit"_s);
+    const QString data = home.filePath(QStringLiteral(".local/share/zembrit"));
     // The game writes the file once the name box is gone, which may be seen a moment earlier.
     QFileInfo file(recordsPath(data));
     QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
                               ReactionMs);
     QCOMPARE(file.ownerId(), 0u);
     const QString plain = plainText(data);
-    QVERIFY2(QRegularExpression(u"^Root == \\d*\\n$"_s).match(plain).hasMatch(), qPrintable(plain));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Root == \\d*\\n$")).match(plain).hasMatch(),
+             qPrintable(plain));
     qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 
     game.process().kill();

@@ -15,8 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Who the compositor's clients run as: the owner of its runtime folder.
@@ -37,17 +35,18 @@ Player compositorOwner()
 // setpriv for every client: as the player, and ending with the test should the test die.
 QStringList launcher(const Player& player)
 {
-    QStringList command{u"setpriv"_s};
+    QStringList command{QStringLiteral("setpriv")};
     if (geteuid() != player.uid)
-        command << u"--reuid=%1"_s.arg(player.uid) << u"--regid=%1"_s.arg(player.gid)
-                << u"--clear-groups"_s;
-    return command << u"--pdeathsig"_s << u"KILL"_s << u"--"_s;
+        command << QStringLiteral("--reuid=%1").arg(player.uid)
+                << QStringLiteral("--regid=%1").arg(player.gid) << QStringLiteral("--clear-groups");
+    return command << QStringLiteral("--pdeathsig") << QStringLiteral("KILL")
+                   << QStringLiteral("--");
 }
 
 // The real user of a process, from /proc; -1 when it cannot be read.
 qint64 processUid(qint64 pid)
 {
-    QFile status(u"/proc/%1/status"_s.arg(pid));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -59,9 +58,9 @@ qint64 processUid(qint64 pid)
 // The windows in a part of sway's tree, tiled and floating.
 void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
 {
-    if (node.contains(u"pid"_s))
+    if (node.contains(QStringLiteral("pid")))
         windows << node;
-    for (const QString& key : {u"nodes"_s, u"floating_nodes"_s})
+    for (const QString& key : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")})
         for (const QJsonValue child : node.value(key).toArray())
             collectWindows(child.toObject(), windows);
 }
@@ -95,7 +94,7 @@ public:
     bool start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(m_launcher.first(), m_launcher.mid(1) << m_binary);
@@ -105,8 +104,9 @@ public:
         // Mapped with the keyboard focus, then painted: an all-white well.
         const auto mapped = [&] {
             m_window = window();
-            const QJsonObject content = m_window.value(u"window_rect"_s).toObject();
-            return m_window.value(u"focused"_s).toBool() && content.value(u"width"_s).toInt() > 0;
+            const QJsonObject content = m_window.value(QStringLiteral("window_rect")).toObject();
+            return m_window.value(QStringLiteral("focused")).toBool() &&
+                   content.value(QStringLiteral("width")).toInt() > 0;
         };
         if (!QTest::qWaitFor(mapped, StartupMs)) {
             qWarning("no focused window of process %lld in sway's tree", pid());
@@ -130,12 +130,14 @@ public:
     QJsonObject window() const
     {
         QByteArray tree;
-        if (!client(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s}, &tree))
+        if (!client(QStringLiteral("swaymsg"),
+                    {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")},
+                    &tree))
             return {};
         QList<QJsonObject> windows;
         collectWindows(QJsonDocument::fromJson(tree).object(), windows);
         for (const QJsonObject& w : windows)
-            if (w.value(u"pid"_s).toInteger() == pid())
+            if (w.value(QStringLiteral("pid")).toInteger() == pid())
                 return w;
         return {};
     }
@@ -146,23 +148,26 @@ public:
     // the seat, and keys typed the moment it joins may be lost: it waits a little first.
     bool keys(const QStringList& keysyms)
     {
-        QStringList arguments{u"-s"_s, u"300"_s};
+        QStringList arguments{QStringLiteral("-s"), QStringLiteral("300")};
         for (const QString& keysym : keysyms)
-            arguments << u"-k"_s << keysym;
-        return client(u"wtype"_s, arguments);
+            arguments << QStringLiteral("-k") << keysym;
+        return client(QStringLiteral("wtype"), arguments);
     }
 
     Screen look()
     {
         // The window floats without a border: its content is where sway placed it.
-        const QJsonObject outer = m_window.value(u"rect"_s).toObject();
-        const QJsonObject content = m_window.value(u"window_rect"_s).toObject();
-        const QString region = u"%1,%2 %3x%4"_s.arg(outer[u"x"_s].toInt() + content[u"x"_s].toInt())
-                                   .arg(outer[u"y"_s].toInt() + content[u"y"_s].toInt())
-                                   .arg(content[u"width"_s].toInt())
-                                   .arg(content[u"height"_s].toInt());
+        const QJsonObject outer = m_window.value(QStringLiteral("rect")).toObject();
+        const QJsonObject content = m_window.value(QStringLiteral("window_rect")).toObject();
+        const QString region =
+            QStringLiteral("%1,%2 %3x%4")
+                .arg(outer[QStringLiteral("x")].toInt() + content[QStringLiteral("x")].toInt())
+                .arg(outer[QStringLiteral("y")].toInt() + content[QStringLiteral("y")].toInt())
+                .arg(content[QStringLiteral("width")].toInt())
+                .arg(content[QStringLiteral("height")].toInt());
         QByteArray png;
-        m_last = client(u"grim"_s, {u"-g"_s, region, u"-"_s}, &png)
+        m_last = client(QStringLiteral("grim"), {QStringLiteral("-g"), region, QStringLiteral("-")},
+                        &png)
                      ? readScreen(QImage::fromData(png, "PNG"))
                      : Screen{};
         return m_last;
@@ -222,7 +227,7 @@ void TestE2eWayland::initTestCase()
     m_launcher = launcher(m_player);
 
     // The game in a folder of the player's own, as a player keeps a portable copy.
-    m_dir = std::make_unique<QTemporaryDir>(QDir::home().filePath(u"game-XXXXXX"_s));
+    m_dir = std::make_unique<QTemporaryDir>(QDir::home().filePath(QStringLiteral("game-XXXXXX")));
     QVERIFY(m_dir->isValid());
     QVERIFY(chown(QFile::encodeName(m_dir->path()).constData(), m_player.uid, m_player.gid) == 0);
     m_binary = copyOfGame(m_dir->path());
@@ -233,7 +238,7 @@ void TestE2eWayland::cleanup()
 {
     m_game.reset();
     // No game here reaches its end, so none may have stored a record.
-    QVERIFY(!QFile::exists(m_dir->filePath(u"zembrit.rec"_s)));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("zembrit.rec"))));
 }
 
 bool TestE2eWayland::startGame()
@@ -250,12 +255,13 @@ void TestE2eWayland::windowIsANativeClientOfAnOrdinaryUser()
     QVERIFY2(startGame(), "the game window did not come up");
     const QJsonObject window = m_game->startWindow();
     // Named by its application id, so that the desktop finds its entry and icon.
-    QCOMPARE(window.value(u"app_id"_s).toString(), u"org.example.Zembrit"_s);
-    QCOMPARE(window.value(u"shell"_s).toString(), u"xdg_shell"_s);
-    QCOMPARE(window.value(u"name"_s).toString(), u"Zembrit"_s);
-    const QJsonObject content = window.value(u"window_rect"_s).toObject();
-    QCOMPARE(content.value(u"width"_s).toInt(), WindowWidth);
-    QVERIFY(content.value(u"height"_s).toInt() > ClientHeight); // the menu bar above
+    QCOMPARE(window.value(QStringLiteral("app_id")).toString(),
+             QStringLiteral("org.example.Zembrit"));
+    QCOMPARE(window.value(QStringLiteral("shell")).toString(), QStringLiteral("xdg_shell"));
+    QCOMPARE(window.value(QStringLiteral("name")).toString(), QStringLiteral("Zembrit"));
+    const QJsonObject content = window.value(QStringLiteral("window_rect")).toObject();
+    QCOMPARE(content.value(QStringLiteral("width")).toInt(), WindowWidth);
+    QVERIFY(content.value(QStringLiteral("height")).toInt() > ClientHeight); // the menu bar above
 
     QCOMPARE(processUid(m_game->pid()), qint64(m_player.uid));
     if (geteuid() == 0)
@@ -278,7 +284,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
     int seed = 0;
     for (int attempt = 0; attempt < 12 && !plan; ++attempt) {
         QVERIFY2(startGame(), "the game window did not come up");
-        QVERIFY(m_game->keys({u"g"_s}));
+        QVERIFY(m_game->keys({QStringLiteral("g")}));
         std::optional<SeenColumn> seen;
         QVERIFY2(m_game->waitFor([&](const Screen& s) {
             seen = loneColumn(s);
@@ -297,7 +303,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
     for (std::size_t i = 0; i < plan->drops.size(); ++i) {
         const Drop& d = plan->drops[i];
         const Board& board = plan->boards[i];
-        const QString where = u"column %1:"_s.arg(i);
+        const QString where = QStringLiteral("column %1:").arg(i);
         // Dealt at the top of the middle, over the well as the rules left it.
         QVERIFY2(m_game->waitFor([&](const Screen& s) {
             return columnRow(s, board, d.colours, 5).has_value();
@@ -305,12 +311,12 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
                  qPrintable(where + describe(m_game->last())));
         if (i > 0) {
             // Pressed while the game runs, the start key starts nothing but greys its item.
-            QVERIFY(m_game->keys({u"g"_s}));
+            QVERIFY(m_game->keys({QStringLiteral("g")}));
             QVERIFY2(m_game->waitFor([](const Screen& s) { return startItemEnabled(s) == false; }),
                      qPrintable(where));
         }
         // Paused, the column stays in its row while it is turned and moved.
-        QVERIFY(m_game->keys({u"f"_s}));
+        QVERIFY(m_game->keys({QStringLiteral("f")}));
         std::optional<int> row;
         QVERIFY2(m_game->waitFor([&](const Screen& s) {
             row = columnRow(s, board, d.colours, 5);
@@ -318,7 +324,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
         }),
                  qPrintable(where + describe(m_game->last())));
 
-        QVERIFY(m_game->keys({u"Up"_s}));
+        QVERIFY(m_game->keys({QStringLiteral("Up")}));
         const Colours up = {d.colours[1], d.colours[2], d.colours[3], d.colours[0]};
         QVERIFY2(
             m_game->waitFor([&](const Screen& s) { return columnRow(s, board, up, 5) == row; }),
@@ -326,9 +332,9 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
 
         QStringList keys;
         for (int p = 0; p <= d.presses; ++p)
-            keys << u"Down"_s;
+            keys << QStringLiteral("Down");
         for (int x = 5; x != d.x; x += d.x < 5 ? -1 : 1)
-            keys << (d.x < 5 ? u"Left"_s : u"Right"_s);
+            keys << (d.x < 5 ? QStringLiteral("Left") : QStringLiteral("Right"));
         QVERIFY(m_game->keys(keys));
         const Colours turned = turnedDown(d.colours, d.presses);
         QVERIFY2(m_game->waitFor(
@@ -336,7 +342,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
                  qPrintable(where + describe(m_game->last())));
 
         // Dropped; the next iteration sees it landed, under the next column.
-        QVERIFY(m_game->keys({u"space"_s}));
+        QVERIFY(m_game->keys({QStringLiteral("space")}));
     }
     // The last drop completes the row: it vanishes and the cells above it fall, before or
     // after the next column comes.
@@ -349,14 +355,14 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
 void TestE2eWayland::pauseKeyHoldsTheColumnUntilPressedAgain()
 {
     QVERIFY2(startGame(), "the game window did not come up");
-    QVERIFY(m_game->keys({u"g"_s}));
+    QVERIFY(m_game->keys({QStringLiteral("g")}));
     QVERIFY2(m_game->waitFor([](const Screen& s) {
         const auto c = loneColumn(s);
         return c && c->x == 5 && startItemEnabled(s) == false;
     }),
              qPrintable(describe(m_game->last())));
 
-    QVERIFY(m_game->keys({u"f"_s}));
+    QVERIFY(m_game->keys({QStringLiteral("f")}));
     std::optional<SeenColumn> paused;
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         paused = loneColumn(s);
@@ -371,7 +377,7 @@ void TestE2eWayland::pauseKeyHoldsTheColumnUntilPressedAgain()
     }
 
     // The Cyrillic letter on the same key resumes, and the column falls on.
-    QVERIFY(m_game->keys({u"Cyrillic_a"_s}));
+    QVERIFY(m_game->keys({QStringLiteral("Cyrillic_a")}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
         return c && c->x == paused->x && c->y > paused->y && c->colours == paused->colours &&
@@ -384,9 +390,9 @@ void TestE2eWayland::exitKeyEndsTheProgram_data()
 {
     QTest::addColumn<bool>("inGame");
     QTest::addColumn<QString>("keysym");
-    QTest::newRow("d at program start") << false << u"d"_s;
-    QTest::newRow("D during a game") << true << u"D"_s;
-    QTest::newRow("Cyrillic ve during a game") << true << u"Cyrillic_ve"_s;
+    QTest::newRow("d at program start") << false << QStringLiteral("d");
+    QTest::newRow("D during a game") << true << QStringLiteral("D");
+    QTest::newRow("Cyrillic ve during a game") << true << QStringLiteral("Cyrillic_ve");
 }
 
 void TestE2eWayland::exitKeyEndsTheProgram()
@@ -395,7 +401,7 @@ void TestE2eWayland::exitKeyEndsTheProgram()
     QFETCH(QString, keysym);
     QVERIFY2(startGame(), "the game window did not come up");
     if (inGame) {
-        QVERIFY(m_game->keys({u"g"_s}));
+        QVERIFY(m_game->keys({QStringLiteral("g")}));
         QVERIFY(m_game->waitFor([](const Screen& s) { return loneColumn(s).has_value(); }));
     }
 

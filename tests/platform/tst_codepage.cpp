@@ -3,8 +3,6 @@
 #include <QStringDecoder>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 // Windows-1251, the code page of the records file: all 256 bytes both ways, Cyrillic at its
 // Windows codes, and what cannot be written becomes a question mark.
 class TestCodePage : public QObject {
@@ -33,20 +31,20 @@ void TestCodePage::everyByteSurvivesTheCodePage()
 void TestCodePage::codePageKeepsCyrillicAtItsWindowsCodes()
 {
     QCOMPARE(toWindows1251(u"АЯаяЁё№"), QByteArray("\xC0\xDF\xE0\xFF\xA8\xB8\xB9"));
-    QCOMPARE(fromWindows1251("\xC2\xE0\xF1\xFF"), u"Вася"_s);
+    QCOMPARE(fromWindows1251("\xC2\xE0\xF1\xFF"), QStringLiteral("Вася"));
 }
 
 void TestCodePage::charactersOutsideTheCodePageBecomeQuestionMarks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("latin with accent") << u"Zoë"_s << QByteArray("Zo?");
-    QTest::newRow("chinese") << u"中a"_s << QByteArray("?a");
+    QTest::newRow("latin with accent") << QStringLiteral("Zoë") << QByteArray("Zo?");
+    QTest::newRow("chinese") << QStringLiteral("中a") << QByteArray("?a");
     QTest::newRow("outside the basic plane is one character")
         << QString::fromUtf8("\xF0\x9F\x98\x80!") << QByteArray("?!");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
     QTest::newRow("letter typed with a combining accent")
-        << u"\u0438\u0306"_s << QByteArray("\xE9");
+        << QStringLiteral("\u0438\u0306") << QByteArray("\xE9");
 }
 
 void TestCodePage::charactersOutsideTheCodePageBecomeQuestionMarks()

@@ -30,7 +30,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -97,7 +96,7 @@ QString joinedOldLines(int count)
 {
     QString plain;
     for (int i = 1; i <= count; ++i)
-        plain += u"Игрок%1 == %2\n"_s.arg(i).arg(i * 10);
+        plain += QStringLiteral("Игрок%1 == %2\n").arg(i).arg(i * 10);
     return plain;
 }
 
@@ -108,7 +107,7 @@ QString oldLinesOfSize(qsizetype bytes)
     while (joinedOldLines(count + 1).size() + 40 < bytes)
         ++count;
     const QString plain = joinedOldLines(count);
-    const QString end = u" == %1\n"_s.arg((count + 1) * 10);
+    const QString end = QStringLiteral(" == %1\n").arg((count + 1) * 10);
     return plain + QString(bytes - plain.size() - end.size(), u'я') + end;
 }
 
@@ -125,11 +124,12 @@ public:
     QString mount(int kibibytes)
     {
         if (geteuid() != 0)
-            return u"mounting a file system to fill needs root"_s;
+            return QStringLiteral("mounting a file system to fill needs root");
         static const QString namespaceError = [] {
             if (unshare(CLONE_NEWNS) != 0 ||
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                return u"no mount namespace of the test's own: %1"_s.arg(strerror(errno));
+                return QStringLiteral("no mount namespace of the test's own: %1")
+                    .arg(strerror(errno));
             return QString();
         }();
         if (!namespaceError.isEmpty())
@@ -137,7 +137,7 @@ public:
         const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0755";
         if (!m_dir.isValid() || ::mount("zembrit-test", QFile::encodeName(m_dir.path()).constData(),
                                         "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
-            return u"cannot mount a tmpfs: %1"_s.arg(strerror(errno));
+            return QStringLiteral("cannot mount a tmpfs: %1").arg(strerror(errno));
         m_mounted = true;
         return {};
     }
@@ -145,7 +145,7 @@ public:
     // Writes a file of its own until no block is left; true when the file system is full.
     bool fill() const
     {
-        const QByteArray name = QFile::encodeName(m_dir.filePath(u"filler"_s));
+        const QByteArray name = QFile::encodeName(m_dir.filePath(QStringLiteral("filler")));
         const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd < 0)
             return false;
@@ -231,12 +231,14 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
         QStringList groups;
         for (gid_t g : as->groups)
             groups << QString::number(g);
-        process.start(
-            m_probe.setpriv,
-            QStringList{u"--reuid=%1"_s.arg(as->uid), u"--regid=%1"_s.arg(as->gid),
-                        groups.isEmpty() ? u"--clear-groups"_s : u"--groups="_s + groups.join(u','),
-                        m_probe.path} +
-                arguments);
+        process.start(m_probe.setpriv,
+                      QStringList{QStringLiteral("--reuid=%1").arg(as->uid),
+                                  QStringLiteral("--regid=%1").arg(as->gid),
+                                  groups.isEmpty()
+                                      ? QStringLiteral("--clear-groups")
+                                      : QStringLiteral("--groups=") + groups.join(u','),
+                                  m_probe.path} +
+                          arguments);
     }
     ProbeRun run;
     if (!process.waitForFinished(30000)) {
@@ -283,13 +285,13 @@ void TestRecordsAccess::fileThatCannotBeWrittenEndsEveryGameOver()
     QFETCH(QString, score);
     GameFolder folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QByteArray before = fileBytes(folder.path());
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), QFile::Permissions(permissions)));
 
     const ProbeRun run = runProbe({"save", folder.path(), score, "Оля"});
     QVERIFY(!run.crashed);
-    QCOMPARE(run.result, u"CannotWrite"_s);
+    QCOMPARE(run.result, QStringLiteral("CannotWrite"));
     QCOMPARE(run.messages, QStringList{CannotWrite});
     QVERIFY2(run.prompts.isEmpty(), "the score is not looked at");
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
@@ -313,7 +315,7 @@ void TestRecordsAccess::fileThatCannotBeReadIsNotListed()
     QFETCH(QString, state);
     QFETCH(int, lines);
     GameFolder folder;
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), QFile::Permissions(permissions)));
     const ProbeRun run = runProbe({"list", folder.path()});
     QVERIFY(!run.crashed);
@@ -340,7 +342,7 @@ void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile()
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
     QCOMPARE(run.messages, QStringList{CannotWrite});
-    QCOMPARE(run.result, u"CannotWrite"_s);
+    QCOMPARE(run.result, QStringLiteral("CannotWrite"));
     QVERIFY(folder.entries().isEmpty());
 }
 
@@ -348,15 +350,15 @@ void TestRecordsAccess::recordIsWrittenOverTheFileWhenTheFolderTakesNoNewFile()
 {
     GameFolder folder;
     const QString before = joinedOldLines(3);
-    QVERIFY(writePlainText(folder.path(), before + u"обрывок"_s));
+    QVERIFY(writePlainText(folder.path(), before + QStringLiteral("обрывок")));
     QVERIFY(QFile::setPermissions(recordsPath(folder.path()), ReadWrite));
     folder.setWritable(false);
     const ProbeRun run = runProbe({"save", folder.path(), "31", "Оля"});
     QVERIFY(!run.crashed);
-    QCOMPARE(run.result, u"Done"_s);
+    QCOMPARE(run.result, QStringLiteral("Done"));
     QVERIFY(run.messages.isEmpty());
     // The unfinished old text is longer than the new line: nothing of it is left behind.
-    QCOMPARE(plainText(folder.path()), before + u"Оля == 31\n"_s);
+    QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 31\n"));
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 
@@ -400,7 +402,7 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     QCOMPARE(run.crashed, killed);
     if (!killed) {
         // The record is lost and the player is told, but the stored ones are whole: no end.
-        QCOMPARE(run.result, u"Done"_s);
+        QCOMPARE(run.result, QStringLiteral("Done"));
         QCOMPARE(run.messages, QStringList{CannotWrite});
     }
     const QByteArray after = fileBytes(folder.path());
@@ -448,21 +450,22 @@ void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder()
     const ProbeRun run = runProbe(limits + QStringList{"save", folder.path(), "999", "Оля"}, b);
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
-    QCOMPARE(run.result, u"Done"_s);
+    QCOMPARE(run.result, QStringLiteral("Done"));
     QCOMPARE(run.messages, stored ? QStringList() : QStringList{CannotWrite});
     QCOMPARE(splitLines(plainText(folder.path())),
-             splitLines(before + (stored ? u"Оля == 999\n"_s : QString())));
+             splitLines(before + (stored ? QStringLiteral("Оля == 999\n") : QString())));
     if (stored)
-        QCOMPARE(plainText(folder.path()), before + u"Оля == 999\n"_s);
+        QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 999\n"));
     QCOMPARE(identity(path), owned);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 
     // The owner adds the next record: a new file may take the place of its own.
     const ProbeRun next = runProbe({"save", folder.path(), "1000", "Вася"}, a);
-    QCOMPARE(next.result, u"Done"_s);
+    QCOMPARE(next.result, QStringLiteral("Done"));
     QVERIFY(next.messages.isEmpty());
-    QCOMPARE(plainText(folder.path()),
-             before + (stored ? u"Оля == 999\n"_s : QString()) + u"Вася == 1000\n"_s);
+    QCOMPARE(plainText(folder.path()), before +
+                                           (stored ? QStringLiteral("Оля == 999\n") : QString()) +
+                                           QStringLiteral("Вася == 1000\n"));
     QCOMPARE(identity(path), owned);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
@@ -479,12 +482,12 @@ void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
     const Account root{0, 0, {}};
     GameFolder folder;
     QVERIFY(setIdentity(folder.path(), 0, games, 02775));
-    QString expected = u"Вася == 50\nПетя == 80\n"_s;
+    QString expected = QStringLiteral("Вася == 50\nПетя == 80\n");
     QVERIFY(writePlainText(folder.path(), expected));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, games, 0664));
     const QString shared = identity(path);
-    QCOMPARE(shared, u"%1:%2 664"_s.arg(a.uid).arg(games));
+    QCOMPARE(shared, QStringLiteral("%1:%2 664").arg(a.uid).arg(games));
 
     const struct {
         const char* who;
@@ -492,21 +495,24 @@ void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
         const char* score;
         QString name;
     } turns[] = {
-        {"B, written over the file", b, "81", u"Оля"_s},
-        {"A, the owner, by a new file", a, "90", u"Вася"_s},
-        {"B again", b, "95", u"Оля"_s},
-        {"root, by a new file given A and the group", root, "99", u"Админ"_s},
-        {"A after root", a, "120", u"Вася"_s},
+        {"B, written over the file", b, "81", QStringLiteral("Оля")},
+        {"A, the owner, by a new file", a, "90", QStringLiteral("Вася")},
+        {"B again", b, "95", QStringLiteral("Оля")},
+        {"root, by a new file given A and the group", root, "99", QStringLiteral("Админ")},
+        {"A after root", a, "120", QStringLiteral("Вася")},
     };
     for (const auto& turn : turns) {
         const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
         QVERIFY2(!run.crashed, turn.who);
-        QVERIFY2(run.result == u"Done" && run.messages.isEmpty(),
-                 qPrintable(u"%1: %2 %3"_s.arg(turn.who, run.result, run.messages.join(u'/'))));
-        expected += u"%1 == %2\n"_s.arg(turn.name, turn.score);
+        QVERIFY2(
+            run.result == u"Done" && run.messages.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1: %2 %3").arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += QStringLiteral("%1 == %2\n").arg(turn.name, turn.score);
         QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
         QCOMPARE(plainText(folder.path()), expected);
-        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_s.arg(turn.who, identity(path))));
+        QVERIFY2(identity(path) == shared,
+                 qPrintable(QStringLiteral("%1: %2").arg(turn.who, identity(path))));
         QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
     }
 }
@@ -520,20 +526,20 @@ void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
     const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    QFile lock(path + u".lock"_s);
+    QFile lock(path + QStringLiteral(".lock"));
     QVERIFY(lock.open(QIODevice::WriteOnly));
     QVERIFY(lock.write("999999\nzembrit\n\n") > 0); // no such process
     lock.close();
     QVERIFY(setIdentity(lock.fileName(), a.uid, a.gid, 0644));
 
     const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"});
-    QCOMPARE(run.result, u"Done"_s);
+    QCOMPARE(run.result, QStringLiteral("Done"));
     QVERIFY(run.messages.isEmpty());
-    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_s);
-    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
+    QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
+    QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
 }
 
@@ -555,7 +561,7 @@ void TestRecordsAccess::recordOnAFullDiskIsWrittenOverTheOldFile()
     // The portable game in the player's own folder, on a disk that is full.
     const uid_t player = canSwitchUsers() ? userId("nobody", 65534) : getuid();
     const gid_t group = canSwitchUsers() ? groupId("nogroup", 65534) : getgid();
-    const QString folder = QDir(disk.path()).filePath(u"game"_s);
+    const QString folder = QDir(disk.path()).filePath(QStringLiteral("game"));
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(setIdentity(folder, player, group, 0755));
     const QString before = roomInLastBlock ? joinedOldLines(40) : oldLinesOfSize(disk.blockSize());
@@ -569,11 +575,12 @@ void TestRecordsAccess::recordOnAFullDiskIsWrittenOverTheOldFile()
     const ProbeRun run = runProbe({"save", folder, "32000", "Оля"});
     QVERIFY(!run.crashed);
     QCOMPARE(run.prompts.size(), 1);
-    QCOMPARE(run.result, u"Done"_s);
+    QCOMPARE(run.result, QStringLiteral("Done"));
     if (roomInLastBlock) {
         QVERIFY(run.messages.isEmpty());
-        QCOMPARE(splitLines(plainText(folder)), splitLines(before + u"Оля == 32000\n"_s));
-        QCOMPARE(plainText(folder), before + u"Оля == 32000\n"_s);
+        QCOMPARE(splitLines(plainText(folder)),
+                 splitLines(before + QStringLiteral("Оля == 32000\n")));
+        QCOMPARE(plainText(folder), before + QStringLiteral("Оля == 32000\n"));
     } else {
         QCOMPARE(run.messages, QStringList{CannotWrite});
         QCOMPARE(fileBytes(folder), oldBytes);
@@ -616,8 +623,10 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
         QVERIFY(setIdentity(folder.path(), a.uid, a.gid, mode_t(folderMode)));
     const Umask umask(static_cast<mode_t>(mask));
     const QString path = recordsPath(folder.path());
-    const QString shared =
-        u"%1:%2 %3"_s.arg(a.uid).arg(folderOfTheGroup ? games : a.gid).arg(fileMode, 0, 8);
+    const QString shared = QStringLiteral("%1:%2 %3")
+                               .arg(a.uid)
+                               .arg(folderOfTheGroup ? games : a.gid)
+                               .arg(fileMode, 0, 8);
 
     const struct {
         const char* who;
@@ -625,9 +634,9 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
         const char* score;
         QString name;
     } turns[] = {
-        {"A, the first record", a, "50", u"Вася"_s},
-        {"B, written over A's file", b, "80", u"Оля"_s},
-        {"A, the owner, by a new file", a, "90", u"Вася"_s},
+        {"A, the first record", a, "50", QStringLiteral("Вася")},
+        {"B, written over A's file", b, "80", QStringLiteral("Оля")},
+        {"A, the owner, by a new file", a, "90", QStringLiteral("Вася")},
     };
     QString expected;
     for (const auto& turn : turns) {
@@ -635,12 +644,15 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
             continue; // B may not write in A's own folder, and is not meant to
         const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
         QVERIFY2(!run.crashed, turn.who);
-        QVERIFY2(run.result == u"Done" && run.messages.isEmpty(),
-                 qPrintable(u"%1: %2 %3"_s.arg(turn.who, run.result, run.messages.join(u'/'))));
-        expected += u"%1 == %2\n"_s.arg(turn.name, turn.score);
+        QVERIFY2(
+            run.result == u"Done" && run.messages.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1: %2 %3").arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += QStringLiteral("%1 == %2\n").arg(turn.name, turn.score);
         QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
         QCOMPARE(plainText(folder.path()), expected);
-        QVERIFY2(identity(path) == shared, qPrintable(u"%1: %2"_s.arg(turn.who, identity(path))));
+        QVERIFY2(identity(path) == shared,
+                 qPrintable(QStringLiteral("%1: %2").arg(turn.who, identity(path))));
         QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
     }
 }
@@ -670,10 +682,10 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
     const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    const QString lockPath = path + u".lock"_s;
+    const QString lockPath = path + QStringLiteral(".lock");
 
     // This test's own process is the live one: alive for as long as the test runs, and none of
     // B's, so B cannot tell from its number whether it is a game.
@@ -704,11 +716,12 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
     const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"}, b);
 
     QVERIFY(!run.crashed);
-    QCOMPARE(run.result, u"Done"_s);
+    QCOMPARE(run.result, QStringLiteral("Done"));
     QVERIFY(run.messages.isEmpty());
-    QCOMPARE(splitLines(plainText(folder.path())), splitLines(u"Вася == 50\nОля == 60\n"_s));
-    QCOMPARE(plainText(folder.path()), u"Вася == 50\nОля == 60\n"_s);
-    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
+    QCOMPARE(splitLines(plainText(folder.path())),
+             splitLines(QStringLiteral("Вася == 50\nОля == 60\n")));
+    QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
+    QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
     QCOMPARE(identity(lockPath), lockIdentity);
     QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
 }
@@ -724,17 +737,17 @@ void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
     const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
-    QVERIFY(writePlainText(folder.path(), u"Вася == 50\n"_s));
+    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    QLockFile lock(path + u".lock"_s);
+    QLockFile lock(path + QStringLiteral(".lock"));
     QVERIFY(lock.tryLock(0));
     const QString seenByA = plainText(folder.path());
 
     QProcess gameOfB;
     gameOfB.start(m_probe.setpriv,
-                  {u"--reuid=%1"_s.arg(b.uid), u"--regid=%1"_s.arg(b.gid), "--clear-groups",
-                   m_probe.path, "save", folder.path(), "70", "Оля"});
+                  {QStringLiteral("--reuid=%1").arg(b.uid), QStringLiteral("--regid=%1").arg(b.gid),
+                   "--clear-groups", m_probe.path, "save", folder.path(), "70", "Оля"});
     // B asks for the name and goes straight on to the lock.
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -744,14 +757,14 @@ void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
         30000));
     // Time for B to reach the lock; a slower B only reaches it later, and then finds it free.
     QThread::msleep(100);
-    QVERIFY(writePlainText(folder.path(), seenByA + u"Петя == 60\n"_s));
+    QVERIFY(writePlainText(folder.path(), seenByA + QStringLiteral("Петя == 60\n")));
     lock.unlock();
     QVERIFY(gameOfB.waitForFinished(30000));
     const QString output = QString::fromUtf8(gameOfB.readAllStandardOutput());
     QVERIFY2(output.contains(u"result: Done") && !output.contains(u"message: "),
              qPrintable(output));
-    QCOMPARE(plainText(folder.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_s);
-    QCOMPARE(identity(path), u"%1:%2 666"_s.arg(a.uid).arg(a.gid));
+    QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nПетя == 60\nОля == 70\n"));
+    QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 class TestRecordsFile : public QObject {
@@ -87,13 +86,16 @@ void TestRecordsFile::scrambledZeroAndLineFeedBytesAreReadAsData()
     const std::optional<QString> read = readWhole(file);
     QVERIFY(read);
     QCOMPARE(read->size(), plain.size());
-    QCOMPARE(splitLines(*read), QStringList({fromWindows1251(name) + u" == 5"_s, u"Петя == 8"_s}));
+    QCOMPARE(splitLines(*read), QStringList({fromWindows1251(name) + QStringLiteral(" == 5"),
+                                             QStringLiteral("Петя == 8")}));
 }
 
 void TestRecordsFile::recordsPathIsZembritRecInTheFolder()
 {
-    QCOMPARE(recordsPath(u"/opt/zembrit"_s), u"/opt/zembrit/zembrit.rec"_s);
-    QCOMPARE(recordsPath(u"/opt/zembrit/"_s), u"/opt/zembrit/zembrit.rec"_s);
+    QCOMPARE(recordsPath(QStringLiteral("/opt/zembrit")),
+             QStringLiteral("/opt/zembrit/zembrit.rec"));
+    QCOMPARE(recordsPath(QStringLiteral("/opt/zembrit/")),
+             QStringLiteral("/opt/zembrit/zembrit.rec"));
 }
 
 void TestRecordsFile::onlyARegularFileCountsAsPresent()
@@ -101,9 +103,9 @@ void TestRecordsFile::onlyARegularFileCountsAsPresent()
     QTemporaryDir dir;
     const QString path = recordsPath(dir.path());
     QVERIFY(!recordsPresent(path));
-    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     QVERIFY(!recordsPresent(path));
-    QVERIFY(QDir(dir.path()).rmdir(u"zembrit.rec"_s));
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zembrit.rec")));
     QVERIFY(writeFileBytes(dir.path(), {}));
     QVERIFY(recordsPresent(path));
 }

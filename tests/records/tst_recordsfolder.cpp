@@ -18,7 +18,6 @@
 #include <QTest>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -66,12 +65,13 @@ gid_t playerGroupId()
 // share/, as a package puts them under /usr. Returns the program's folder.
 QString installedLayout(const QString& root)
 {
-    const QString entries = QDir(root).filePath(u"share/applications"_s);
-    QFile entry(QDir(entries).filePath(QString::fromLatin1(applicationId) + u".desktop"_s));
-    if (!QDir().mkpath(entries) || !QDir().mkpath(QDir(root).filePath(u"games"_s)) ||
+    const QString entries = QDir(root).filePath(QStringLiteral("share/applications"));
+    QFile entry(
+        QDir(entries).filePath(QString::fromLatin1(applicationId) + QStringLiteral(".desktop")));
+    if (!QDir().mkpath(entries) || !QDir().mkpath(QDir(root).filePath(QStringLiteral("games"))) ||
         !entry.open(QIODevice::WriteOnly))
         return {};
-    return QDir(root).filePath(u"games"_s);
+    return QDir(root).filePath(QStringLiteral("games"));
 }
 
 } // namespace
@@ -172,7 +172,7 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
     if (installed) // the prefix, such as /usr
         QVERIFY(QFile::setPermissions(root.path(), ReadOnly | Enter | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(home.path(), All)); // the player's own
-    const QString data = home.filePath(u".local/share/zembrit"_s);
+    const QString data = home.filePath(QStringLiteral(".local/share/zembrit"));
     if (dataExists) {
         QVERIFY(QDir().mkpath(data));
         QVERIFY(QFile::setPermissions(data, All));
@@ -224,10 +224,11 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QCOMPARE(modeOf(data), dataExists ? All : privateMode);
         if (!dataExists)
-            QCOMPARE(modeOf(home.filePath(u".local"_s)), privateMode);
+            QCOMPARE(modeOf(home.filePath(QStringLiteral(".local"))), privateMode);
         QCOMPARE(QFileInfo(recordsPath(data)).ownerId(), playerId());
     } else {
-        QVERIFY2(!QFileInfo::exists(home.filePath(u".local"_s)), "no data folder is made");
+        QVERIFY2(!QFileInfo::exists(home.filePath(QStringLiteral(".local"))),
+                 "no data folder is made");
     }
 }
 
@@ -246,9 +247,10 @@ void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver_data()
     QTest::newRow("a higher score is added to the copy")
         << File::ReadOnly << NoFile << "999" << true << OldLine + NewLine;
     QTest::newRow("the data folder's own records are kept, nothing carried")
-        << File::ReadOnly << u"Петя == 20\n"_s << "30" << true << u"Петя == 20\nОля == 30\n"_s;
+        << File::ReadOnly << QStringLiteral("Петя == 20\n") << "30" << true
+        << QStringLiteral("Петя == 20\nОля == 30\n");
     QTest::newRow("a file the player may not read is not carried")
-        << File::Unreadable << NoFile << "10" << true << u"Оля == 10\n"_s;
+        << File::Unreadable << NoFile << "10" << true << QStringLiteral("Оля == 10\n");
 }
 
 void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver()
@@ -264,14 +266,15 @@ void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver()
     QTemporaryDir home;
     QVERIFY(program.isValid() && home.isValid());
     QVERIFY(QFile::setPermissions(home.path(), All));
-    const QString data = home.filePath(u".local/share/zembrit"_s);
+    const QString data = home.filePath(QStringLiteral(".local/share/zembrit"));
     if (dataBefore != NoFile) {
         // The player's own, from an earlier game.
         QVERIFY(QDir().mkpath(data));
         QVERIFY(writePlainText(data, dataBefore));
         if (geteuid() == 0)
-            for (const QString& path : {home.filePath(u".local"_s),
-                                        home.filePath(u".local/share"_s), data, recordsPath(data)})
+            for (const QString& path :
+                 {home.filePath(QStringLiteral(".local")),
+                  home.filePath(QStringLiteral(".local/share")), data, recordsPath(data)})
                 QVERIFY(chown(QFile::encodeName(path).constData(), playerId(), playerGroupId()) ==
                         0);
     }
@@ -304,7 +307,8 @@ void TestRecordsFolder::readableRecordsBesideTheProgramAreCarriedOver()
     QCOMPARE(save.all("result"), QStringList{"Done"});
     QCOMPARE(splitLines(plainText(data)), splitLines(after));
     QCOMPARE(plainText(data), after);
-    QCOMPARE(identity(recordsPath(data)), u"%1:%2 644"_s.arg(playerId()).arg(playerGroupId()));
+    QCOMPARE(identity(recordsPath(data)),
+             QStringLiteral("%1:%2 644").arg(playerId()).arg(playerGroupId()));
     QCOMPARE(entries(data), QStringList{"zembrit.rec"});
     // The file beside the program is left as it was.
     QCOMPARE(identity(recordsPath(program.path())), programFile);
@@ -317,7 +321,7 @@ void TestRecordsFolder::dataFolderFollowsTheBaseDirectoryRules_data()
 {
     QTest::addColumn<QString>("xdgDataHome");
     QTest::addColumn<QString>("folder");
-    const QString home = u"/home/olya/.local/share/zembrit"_s;
+    const QString home = QStringLiteral("/home/olya/.local/share/zembrit");
     QTest::newRow("absolute") << "/srv/games/data"
                               << "/srv/games/data/zembrit";
     QTest::newRow("absolute, with a final slash") << "/srv/games/data/"
@@ -334,7 +338,7 @@ void TestRecordsFolder::dataFolderFollowsTheBaseDirectoryRules()
 {
     QFETCH(QString, xdgDataHome);
     QFETCH(QString, folder);
-    QCOMPARE(playerDataFolder(xdgDataHome, u"/home/olya"_s), folder);
+    QCOMPARE(playerDataFolder(xdgDataHome, QStringLiteral("/home/olya")), folder);
 }
 
 QTEST_GUILESS_MAIN(TestRecordsFolder)

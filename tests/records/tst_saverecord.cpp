@@ -12,7 +12,6 @@
 #include <QThread>
 #include <type_traits>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -193,13 +192,13 @@ void TestSaveRecord::everyRecordAddsOneLine()
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     dialogs.answers = {"Вася", "Петя", "Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"50"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("50")), dialogs), SaveResult::Done);
     // No record: not asked.
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"40"_s), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"80"_s), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"81"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("40")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("80")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("81")), dialogs), SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 3);
-    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 80\nОля == 81\n"_s);
+    QCOMPARE(plainText(dir.path()), QStringLiteral("Вася == 50\nПетя == 80\nОля == 81\n"));
 }
 
 void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
@@ -207,10 +206,11 @@ void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
     // A folder of that name is no records file: every score is a record, and creating the
     // file fails.
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u""_s), dialogs), SaveResult::CannotWrite);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("")), dialogs),
+             SaveResult::CannotWrite);
     QCOMPARE(dialogs.prompts.size(), 1);
     QCOMPARE(dialogs.messages, QStringList{CannotWrite});
     QVERIFY(QFileInfo(recordsPath(dir.path())).isDir());
@@ -258,12 +258,13 @@ void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
 
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"2000000000"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("2000000000")), dialogs),
+             SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 1);
     const QStringList afterLines = splitLines(plainText(dir.path()));
     QCOMPARE(afterLines.size(), 2001);
     QCOMPARE(afterLines.first(2000), beforeLines);
-    QCOMPARE(afterLines.last(), u"Оля == 2000000000"_s);
+    QCOMPARE(afterLines.last(), QStringLiteral("Оля == 2000000000"));
     // Every byte of the old lines is written back as it was.
     QVERIFY(Scramble(fileBytes(dir.path()))
                 .startsWith(plainBytes.first(plainBytes.lastIndexOf('\n') + 1)));
@@ -274,11 +275,11 @@ void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
 {
     // 4294967376 would wrap to 80 in 32 bits; clamped it is above every possible score.
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 4294967376\n"_s));
+    QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 4294967376\n")));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"32767"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("32767")), dialogs), SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
 }
@@ -288,8 +289,8 @@ void TestSaveRecord::noTemporaryFileIsLeftBehind()
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     dialogs.answers = {"Вася", "Петя"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"5"_s), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"6"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("6")), dialogs), SaveResult::Done);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"zembrit.rec"});
 }
@@ -325,7 +326,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     QTemporaryDir dir;
     if (before != NoFile)
         QVERIFY(writePlainText(dir.path(), before));
-    const QString lock = recordsPath(dir.path()) + u".lock"_s;
+    const QString lock = recordsPath(dir.path()) + QStringLiteral(".lock");
 
     // The other game runs its whole record entry while ours shows the name box; no lock is
     // held meanwhile, or the other game would have to wait for ours.
@@ -335,10 +336,10 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
         {
             lockFree = !QFile::exists(lockPath);
             ScriptedDialogs other;
-            other.answers = {u"Петя"_s};
+            other.answers = {QStringLiteral("Петя")};
             otherResult = SaveRecord(folder, ScoreText(otherScore), other);
             otherPrompts = other.prompts.size();
-            return u"Оля"_s;
+            return QStringLiteral("Оля");
         }
         QString folder, otherScore, lockPath;
         QStringList messages;
@@ -350,7 +351,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     dialogs.otherScore = otherScore;
     dialogs.lockPath = lock;
 
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(u"70"_s), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs), SaveResult::Done);
     QVERIFY(dialogs.lockFree);
     QCOMPARE(dialogs.otherResult, SaveResult::Done);
     QCOMPARE(dialogs.otherPrompts, 1);
@@ -367,8 +368,8 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
     // waits for it and then reads what the other one wrote. Had ours written at once, the other
     // game's write (of what it read before ours) would have removed ours.
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 50\n"_s));
-    QLockFile lock(recordsPath(dir.path()) + u".lock"_s);
+    QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\n")));
+    QLockFile lock(recordsPath(dir.path()) + QStringLiteral(".lock"));
     QVERIFY(lock.tryLock(0));
     const QString seenByOther = plainText(dir.path());
 
@@ -380,23 +381,23 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
             QString askText(const QString&) override
             {
                 asked->release();
-                return u"Оля"_s;
+                return QStringLiteral("Оля");
             }
             QSemaphore* asked = nullptr;
         } dialogs;
         dialogs.asked = &asked;
-        result = SaveRecord(dir.path(), ScoreText(u"70"_s), dialogs);
+        result = SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs);
     }));
     ours->start();
     asked.acquire();
     // Time for ours to reach the lock, which it does at once after the name; a slower start only
     // means it reaches it later. Ours waits for about a second, far longer than this.
     QThread::msleep(100);
-    QVERIFY(writePlainText(dir.path(), seenByOther + u"Петя == 60\n"_s));
+    QVERIFY(writePlainText(dir.path(), seenByOther + QStringLiteral("Петя == 60\n")));
     lock.unlock();
     QVERIFY(ours->wait(30000));
     QCOMPARE(result, SaveResult::Done);
-    QCOMPARE(plainText(dir.path()), u"Вася == 50\nПетя == 60\nОля == 70\n"_s);
+    QCOMPARE(plainText(dir.path()), QStringLiteral("Вася == 50\nПетя == 60\nОля == 70\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveRecord)

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <utility>
 
-using namespace Qt::StringLiterals;
 using namespace recordsfixture;
 
 namespace {
@@ -88,7 +87,7 @@ void TestShowRecords::noRecordsFileListsNothing()
     QFETCH(bool, folderOfThatName);
     QTemporaryDir dir;
     if (folderOfThatName)
-        QVERIFY(QDir(dir.path()).mkdir(u"zembrit.rec"_s));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     const RecordsListing listing = ShowRecords(dir.path());
     QCOMPARE(listing.state, RecordsListing::State::Absent);
     QVERIFY(listing.lines.isEmpty());
@@ -97,7 +96,7 @@ void TestShowRecords::noRecordsFileListsNothing()
 void TestShowRecords::showingTwiceGivesTheSameList()
 {
     QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), u"Вася == 50\nПетя == 80\n"_s));
+    QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\nПетя == 80\n")));
     const QStringList first = ShowRecords(dir.path()).lines;
     QCOMPARE(first.size(), 2);
     QCOMPARE(ShowRecords(dir.path()).lines, first);
@@ -108,7 +107,7 @@ void TestShowRecords::everyRecordLineOfALongFileIsListed()
     // More than the 1000 entries of the old table, and more than 32,767 characters.
     QString plain;
     for (int i = 0; i < 2500; ++i)
-        plain += u"Игрок%1 == %2\n"_s.arg(i).arg(i);
+        plain += QStringLiteral("Игрок%1 == %2\n").arg(i).arg(i);
     QVERIFY(plain.size() > 32767);
     QTemporaryDir dir;
     QVERIFY(writePlainText(dir.path(), plain));
