@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "records/recordsfolder.h"
 #include "records/saverecord.h"
+#include "records/showrecords.h"
 #include "ui/frmmain.h"
 #include "ui/wellview.h"
 
@@ -38,11 +39,18 @@ int main(int argc, char* argv[])
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString folder = recordsFolder(
         programFolder, playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
-    carryRecordsOver(programFolder, folder);
+    // Records beside a program the player may no longer write to start the data folder's file
+    // when the records are first read or stored.
+    const auto carriedOver = [&] { carryRecordsOver(programFolder, folder); };
 
     QtShell shell;
     QtDialogs dialogs;
-    frmMain window(folder, shell, dialogs, endProgramNow);
+    frmMain window(
+        [&] {
+            carriedOver();
+            return ShowRecords(folder);
+        },
+        shell, dialogs, endProgramNow);
     dialogs.setParent(&window);
     window.well()->setPatterns(options.patterns);
     QtGameTimer timer;
@@ -51,6 +59,7 @@ int main(int argc, char* argv[])
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
     Ml ml(well, random, dialogs, window, [&](const QString& score) {
+        carriedOver();
         return SaveRecord(folder, ScoreText(score), dialogs) == SaveResult::CannotWrite
                    ? AfterRecord::EndProgram
                    : AfterRecord::Continue;

@@ -59,11 +59,11 @@ QIcon gameIcon()
 
 } // namespace
 
-frmMain::frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs,
+frmMain::frmMain(std::function<RecordsListing()> readRecords, Shell& shell, Dialogs& dialogs,
                  std::function<void()> programEnd, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_recordsFolder(std::move(recordsFolder)), m_shell(shell), m_dialogs(dialogs),
+      m_readRecords(std::move(readRecords)), m_shell(shell), m_dialogs(dialogs),
       m_programEnd(std::move(programEnd))
 {
     setWindowTitle(QStringLiteral("Zembrit"));
@@ -181,7 +181,7 @@ void frmMain::showAbout()
 
 void frmMain::showRecords()
 {
-    showRecords(ShowRecords(m_recordsFolder));
+    showRecords(m_readRecords());
 }
 
 void frmMain::showRecords(const RecordsListing& listing)

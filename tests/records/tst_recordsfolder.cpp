@@ -186,7 +186,8 @@ void TestRecordsFolder::recordsGoWhereThePlayerMayWrite()
     const QStringList programEntries = entries(program);
     QVERIFY(QFile::setPermissions(program, (folderWritable ? All : ReadOnly | Enter)));
 
-    // As the game does at its start: the folder, and the records carried into it.
+    // As the game does: the folder at its start, and the records carried into it at their
+    // first use.
     const ProbeOutput where = runProbe({"where", program, data});
     QVERIFY(where.ok);
     const QString folder = chosen == Chosen::Program ? program : data;

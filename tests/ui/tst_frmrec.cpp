@@ -341,7 +341,7 @@ private slots:
         // The program's own message boxes, as it wires them.
         FakeShell shell;
         QtDialogs dialogs;
-        frmMain main(folder.path(), shell, dialogs, [] {});
+        frmMain main([&] { return ShowRecords(folder.path()); }, shell, dialogs, [] {});
         dialogs.setParent(&main);
         QString text, title;
         whenModal([&](QWidget* w) {

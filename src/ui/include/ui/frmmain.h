@@ -26,10 +26,11 @@ struct RecordsListing;
 class frmMain final : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
-    // `shell` opens the About window's links; `dialogs` shows the messages of the windows.
-    // Both must outlive the window. `programEnd` is what ending the program does.
-    frmMain(QString recordsFolder, Shell& shell, Dialogs& dialogs, std::function<void()> programEnd,
-            QWidget* parent = nullptr);
+    // `readRecords` reads the records file for the records command (ShowRecords of its
+    // folder); `shell` opens the About window's links; `dialogs` shows the messages of the
+    // windows. Both must outlive the window. `programEnd` is what ending the program does.
+    frmMain(std::function<RecordsListing()> readRecords, Shell& shell, Dialogs& dialogs,
+            std::function<void()> programEnd, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void attach(Ml& ml);
@@ -55,7 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString m_recordsFolder;
+    std::function<RecordsListing()> m_readRecords;
     Shell& m_shell;
     Dialogs& m_dialogs;
     WellView* m_well;
