@@ -131,3 +131,66 @@ private:
     quint64 m_window = 0;
     Screen m_last;
 };
+
+// The game's windows on screen, as X window ids in ascending order.
+inline QList<quint64> visibleWindows(const Game& game)
+{
+    QByteArray ids;
+    // No window at all is an answer too: xdotool then ends with code 1.
+    run(QStringLiteral("xdotool"),
+        {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
+        &ids);
+    QList<quint64> windows;
+    for (const QByteArray& id : ids.split('\n'))
+        if (const quint64 window = id.trimmed().toULongLong())
+            windows << window;
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
+// The game's windows on screen other than its main window: its message and input boxes, and
+// the About and records windows.
+inline QList<quint64> otherWindows(const Game& game)
+{
+    QList<quint64> windows = visibleWindows(game);
+    windows.removeAll(game.window());
+    return windows;
+}
+
+inline QString windowName(quint64 window)
+{
+    QByteArray name;
+    xdotool({"getwindowname", QString::number(window)}, &name);
+    return QString::fromUtf8(name).trimmed();
+}
+
+inline bool focusAndPress(quint64 window, const QStringList& keys)
+{
+    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
+           xdotool(QStringList{"key"} + keys);
+}
+
+// Starts a game and drops each column as soon as it is dealt with room below it, until one has
+// no room and the game is over: the window that then comes up («Игра окончена!»), 0 when none
+// did within a generous time (such a game ends in seconds).
+inline quint64 dropColumnsToTheEnd(Game& game)
+{
+    if (!focusAndPress(game.window(), {"g"}))
+        return 0;
+    const auto dealtWithRoom = [](const Screen& s) {
+        return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&
+               s.isWhite(WellEntryColumn, ColumnCells + 1);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 120000) {
+        if (game.waitFor(dealtWithRoom, 200)) {
+            if (!game.keys({"space"}))
+                return 0;
+            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
+        }
+        if (const QList<quint64> others = otherWindows(game); !others.isEmpty())
+            return others.first();
+    }
+    return 0;
+}

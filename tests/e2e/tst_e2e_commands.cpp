@@ -22,23 +22,6 @@ std::optional<QPoint> menuItemPoint(Game& game, int fromStart, int fromEnd = -1)
     return QPoint((item.left + item.right) / 2, bar.height() / 2);
 }
 
-// The game's windows on screen, as X window ids.
-QList<quint64> visibleWindows(Game& game)
-{
-    // No window at all is an answer too: xdotool then ends with code 1.
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
-                                             QString::number(game.pid()), "--name", "."});
-    if (!search.waitForFinished(ReactionMs))
-        return {};
-    QList<quint64> windows;
-    for (const QByteArray& id : search.readAllStandardOutput().split('\n'))
-        if (const quint64 window = id.trimmed().toULongLong())
-            windows << window;
-    std::sort(windows.begin(), windows.end());
-    return windows;
-}
-
 // Waits until the game shows the main window and exactly one other; that one's id, or 0.
 quint64 waitForSecondWindow(Game& game, quint64 notThisOne = 0)
 {

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr int GameMs = 120000; // a game of dropped columns ends in seconds; generous
-constexpr int BlinkMs = 1300;  // longer than a text cursor's on and off
+constexpr int BlinkMs = 1300; // longer than a text cursor's on and off
 
 // The windows a run shows, in the order it shows them.
 enum class Shown { Main, NoRecords, GameOver, NameEntry, About };
@@ -64,33 +63,13 @@ bool isDesktopVariable(const QString& name)
     return name == u"DBUS_SESSION_BUS_ADDRESS" || name == u"SESSION_MANAGER";
 }
 
-QList<quint64> visibleWindows(qint64 pid)
-{
-    QByteArray ids;
-    // xdotool ends with code 1 when nothing matches.
-    run(QStringLiteral("xdotool"),
-        {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &ids);
-    QList<quint64> windows;
-    for (const QByteArray& id : ids.split('\n'))
-        if (const quint64 window = id.trimmed().toULongLong())
-            windows << window;
-    return windows;
-}
-
-QString windowName(quint64 window)
-{
-    QByteArray name;
-    xdotool({"getwindowname", QString::number(window)}, &name);
-    return QString::fromUtf8(name).trimmed();
-}
-
 // Waits for a visible window of the game with this title, other than those in `seen`.
 quint64 waitForWindow(const Game& game, const QString& title, const QList<quint64>& seen = {})
 {
     quint64 found = 0;
     (void)QTest::qWaitFor(
         [&] {
-            for (const quint64 window : visibleWindows(game.pid()))
+            for (const quint64 window : visibleWindows(game))
                 if (!seen.contains(window) && windowName(window) == title)
                     found = window;
             return found != 0;
@@ -101,8 +80,7 @@ quint64 waitForWindow(const Game& game, const QString& title, const QList<quint6
 
 bool waitUntilGone(quint64 window, const Game& game)
 {
-    return QTest::qWaitFor([&] { return !visibleWindows(game.pid()).contains(window); },
-                           ReactionMs);
+    return QTest::qWaitFor([&] { return !visibleWindows(game).contains(window); }, ReactionMs);
 }
 
 // The shared libraries a process has mapped, by file name.
@@ -130,12 +108,6 @@ QStringList missingFrom(const QStringList& other, const QStringList& list)
         if (!other.contains(entry))
             missing << entry;
     return missing;
-}
-
-bool focusAndPress(quint64 window, const QStringList& keys)
-{
-    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
-           xdotool(QStringList{"key"} + keys);
 }
 
 // The window's picture once its painting has settled: two grabs a moment apart that agree.
@@ -228,25 +200,7 @@ void showEveryWindow(Game& game, const std::function<void(Shown, quint64)>& see)
     QVERIFY(focusAndPress(noRecords, {"Return"}));
     QVERIFY(waitUntilGone(noRecords, game));
 
-    // A game of dropped columns, each dropped as soon as it is dealt with room below it,
-    // until one has no room and the game is over.
-    QVERIFY(focusAndPress(game.window(), {"g"}));
-    const auto dealtWithRoom = [](const Screen& s) {
-        return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&
-               s.isWhite(WellEntryColumn, ColumnCells + 1);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    quint64 gameOver = 0;
-    while (!gameOver && clock.elapsed() < GameMs) {
-        if (game.waitFor(dealtWithRoom, 200)) {
-            QVERIFY(game.keys({"space"}));
-            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
-        }
-        for (const quint64 window : visibleWindows(game.pid()))
-            if (window != game.window())
-                gameOver = window;
-    }
+    const quint64 gameOver = dropColumnsToTheEnd(game);
     QVERIFY2(gameOver, qPrintable(describe(game.last())));
     see(Shown::GameOver, gameOver);
     if (QTest::currentTestFailed())

@@ -21,8 +21,6 @@ using namespace recordsfixture;
 
 namespace {
 
-constexpr int GameMs = 120000; // a game of dropped columns ends in seconds; generous
-
 constexpr QFile::Permissions Open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::ExeOther;
@@ -45,29 +43,6 @@ QStringList snapshot(const QString& root)
     return entries;
 }
 
-// The game's visible windows other than its main window: its message and input boxes, and
-// the records window.
-QList<quint64> otherWindows(Game& game)
-{
-    QByteArray ids;
-    QList<quint64> windows;
-    // xdotool ends with code 1 when nothing matches.
-    run(QStringLiteral("xdotool"),
-        {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
-        &ids);
-    for (const QByteArray& id : ids.split('\n'))
-        if (const quint64 window = id.trimmed().toULongLong(); window && window != game.window())
-            windows << window;
-    return windows;
-}
-
-QString windowName(quint64 window)
-{
-    QByteArray name;
-    xdotool({"getwindowname", QString::number(window)}, &name);
-    return QString::fromUtf8(name).trimmed();
-}
-
 // Waits for a window of the game other than the main window and those in `seen`.
 quint64 waitForNewWindow(Game& game, const QList<quint64>& seen = {}, int timeoutMs = ReactionMs)
 {
@@ -87,34 +62,10 @@ bool waitForOnlyMainWindow(Game& game)
     return QTest::qWaitFor([&] { return otherWindows(game).isEmpty(); }, ReactionMs);
 }
 
-bool focusAndPress(quint64 window, const QStringList& keys)
-{
-    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
-           xdotool(QStringList{"key"} + keys);
-}
-
 // Plays a game of dropped columns to its end and gives `name` when the name is asked.
 void playToARecord(Game& game, const QString& name)
 {
-    // A game of dropped columns: each one dropped as soon as it is dealt with room below it,
-    // until one has no room and the game is over.
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
-    QVERIFY(game.keys({"g"}));
-    const auto dealtWithRoom = [](const Screen& s) {
-        return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&
-               s.isWhite(WellEntryColumn, ColumnCells + 1);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    quint64 gameOver = 0;
-    while (!gameOver && clock.elapsed() < GameMs) {
-        if (game.waitFor(dealtWithRoom, 200)) {
-            QVERIFY(game.keys({"space"}));
-            game.waitFor([&](const Screen& s) { return !dealtWithRoom(s); });
-        }
-        const QList<quint64> others = otherWindows(game);
-        gameOver = others.value(0);
-    }
+    const quint64 gameOver = dropColumnsToTheEnd(game);
     QVERIFY2(gameOver, qPrintable(describe(game.last())));
 
     // "Игра окончена!", then the question for the name.

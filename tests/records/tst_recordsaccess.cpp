@@ -177,6 +177,14 @@ bool setModified(const QString& path, std::time_t when)
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// A record stored by one player of a shared folder.
+struct Turn {
+    const char* who;
+    Account account;
+    const char* score;
+    QString name;
+};
+
 } // namespace
 
 class TestRecordsAccess : public QObject {
@@ -208,6 +216,11 @@ private slots:
 private:
     // As nobody when root, else as the user running the test; or as the given account.
     ProbeRun runProbe(const QStringList& arguments, const std::optional<Account>& as = {});
+    // Each turn's player stores a record in `folder`; after each, the file holds every line so
+    // far after `expected`, keeps its owner, group and mode (`shared`) and is alone in the
+    // folder.
+    void storeInTurns(const GameFolder& folder, const std::vector<Turn>& turns,
+                      const QString& shared, QString expected = QString());
     bool canSwitchUsers() const { return !m_probe.setpriv.isEmpty(); }
 
     ProbeCopy m_probe;
@@ -266,6 +279,26 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
             run.lockWay = text;
     }
     return run;
+}
+
+void TestRecordsAccess::storeInTurns(const GameFolder& folder, const std::vector<Turn>& turns,
+                                     const QString& shared, QString expected)
+{
+    const QString path = recordsPath(folder.path());
+    for (const Turn& turn : turns) {
+        const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
+        QVERIFY2(!run.crashed, turn.who);
+        QVERIFY2(
+            run.result == u"Done" && run.messages.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1: %2 %3").arg(turn.who, run.result, run.messages.join(u'/'))));
+        expected += QStringLiteral("%1 == %2\n").arg(turn.name, turn.score);
+        QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
+        QCOMPARE(plainText(folder.path()), expected);
+        QVERIFY2(identity(path) == shared,
+                 qPrintable(QStringLiteral("%1: %2").arg(turn.who, identity(path))));
+        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+    }
 }
 
 void TestRecordsAccess::fileThatCannotBeWrittenEndsEveryGameOver_data()
@@ -489,32 +522,14 @@ void TestRecordsAccess::groupSharedFileKeepsOwnerGroupAndMode()
     const QString shared = identity(path);
     QCOMPARE(shared, QStringLiteral("%1:%2 664").arg(a.uid).arg(games));
 
-    const struct {
-        const char* who;
-        Account account;
-        const char* score;
-        QString name;
-    } turns[] = {
+    std::vector<Turn> turns = {
         {"B, written over the file", b, "81", QStringLiteral("Оля")},
         {"A, the owner, by a new file", a, "90", QStringLiteral("Вася")},
         {"B again", b, "95", QStringLiteral("Оля")},
         {"root, by a new file given A and the group", root, "99", QStringLiteral("Админ")},
         {"A after root", a, "120", QStringLiteral("Вася")},
     };
-    for (const auto& turn : turns) {
-        const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
-        QVERIFY2(!run.crashed, turn.who);
-        QVERIFY2(
-            run.result == u"Done" && run.messages.isEmpty(),
-            qPrintable(
-                QStringLiteral("%1: %2 %3").arg(turn.who, run.result, run.messages.join(u'/'))));
-        expected += QStringLiteral("%1 == %2\n").arg(turn.name, turn.score);
-        QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
-        QCOMPARE(plainText(folder.path()), expected);
-        QVERIFY2(identity(path) == shared,
-                 qPrintable(QStringLiteral("%1: %2").arg(turn.who, identity(path))));
-        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
-    }
+    storeInTurns(folder, turns, shared, expected);
 }
 
 void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
@@ -628,33 +643,15 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
                                .arg(folderOfTheGroup ? games : a.gid)
                                .arg(fileMode, 0, 8);
 
-    const struct {
-        const char* who;
-        Account account;
-        const char* score;
-        QString name;
-    } turns[] = {
+    std::vector<Turn> turns = {
         {"A, the first record", a, "50", QStringLiteral("Вася")},
         {"B, written over A's file", b, "80", QStringLiteral("Оля")},
         {"A, the owner, by a new file", a, "90", QStringLiteral("Вася")},
     };
-    QString expected;
-    for (const auto& turn : turns) {
-        if (!folderOfTheGroup && turn.account.uid == b.uid)
-            continue; // B may not write in A's own folder, and is not meant to
-        const ProbeRun run = runProbe({"save", folder.path(), turn.score, turn.name}, turn.account);
-        QVERIFY2(!run.crashed, turn.who);
-        QVERIFY2(
-            run.result == u"Done" && run.messages.isEmpty(),
-            qPrintable(
-                QStringLiteral("%1: %2 %3").arg(turn.who, run.result, run.messages.join(u'/'))));
-        expected += QStringLiteral("%1 == %2\n").arg(turn.name, turn.score);
-        QCOMPARE(splitLines(plainText(folder.path())), splitLines(expected));
-        QCOMPARE(plainText(folder.path()), expected);
-        QVERIFY2(identity(path) == shared,
-                 qPrintable(QStringLiteral("%1: %2").arg(turn.who, identity(path))));
-        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
-    }
+    // B may not write in A's own folder, and is not meant to.
+    if (!folderOfTheGroup)
+        std::erase_if(turns, [&](const Turn& turn) { return turn.account.uid == b.uid; });
+    storeInTurns(folder, turns, shared);
 }
 
 void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast_data()
