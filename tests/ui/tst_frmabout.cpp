@@ -129,8 +129,8 @@ private slots:
                                              "горизонтальные - перемещать столбик; "
                                              "пробел - \"уронить\" столбик.");
         QTest::newRow("Label1 title")
-            << 1 << QRect(8, 16, 249, 25) << QStringLiteral("ZEMBRIT вер 1.2.2") << blue << 15.75
-            << true << false << false << true;
+            << 1 << QRect(8, 16, 249, 25) << QStringLiteral("ZEMBRIT вер " ZEMBRIT_RELEASE) << blue
+            << 15.75 << true << false << false << true;
         QTest::newRow("Label2 rules") << 2 << QRect(8, 48, 249, 49) << rules << darkBlue << 8.25
                                       << true << false << false << true;
         const char* keys[] = {"П (G) - Пуск игрушки;", "А (F) - Пауза/возобновление;",
@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("program's version")
             << programVersion.major << programVersion.minor << programVersion.revision
-            << QStringLiteral("ZEMBRIT вер 1.2.2");
+            << QStringLiteral("ZEMBRIT вер " ZEMBRIT_RELEASE);
         QTest::newRow("other numbers") << 3 << 10 << 0 << QStringLiteral("ZEMBRIT вер 3.10.0");
     }
     void titleIsBuiltFromTheVersionNumbers()
@@ -454,7 +454,7 @@ private slots:
         f.window.showAbout();
         QCOMPARE(closeColour, blue);
         QCOMPARE(mailColour, blue);
-        QCOMPARE(title, QStringLiteral("ZEMBRIT вер 1.2.2"));
+        QCOMPARE(title, QStringLiteral("ZEMBRIT вер " ZEMBRIT_RELEASE));
         QVERIFY(f.window.findChild<frmAbout*>());
     }
 
