@@ -125,7 +125,7 @@ bool waitForScreen(Look look, Condition condition, int timeoutMs)
             return true;
         if (clock.elapsed() > timeoutMs)
             return false;
-        QTest::qWait(15);
+        QTest::qWait(50);
     }
 }
 
