@@ -118,8 +118,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption patterns(QStringLiteral("patterns"));
     parser.addOptions({help, version, patterns});
     QStringList valued;
-    QStringList flags{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
-                      QStringLiteral("version"), QStringLiteral("patterns")};
+    QStringList flags = help.names() + version.names() + patterns.names();
     for (const auto& qt : qtOptions) {
         const QString name = QString::fromLatin1(qt.name);
         QCommandLineOption option(name);

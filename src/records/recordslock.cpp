@@ -30,11 +30,11 @@ bool holderIsGone(const QLockFile& lock)
 
 // A lock that no game is writing under any more. Its process number alone cannot tell: after
 // the game died it may belong to any live process, so a lock older than any write is stale too.
-bool isStale(const QLockFile& lock, const QString& lockPath)
+bool isStale(const QLockFile& lock)
 {
     if (holderIsGone(lock))
         return true;
-    const QDateTime made = QFileInfo(lockPath).lastModified();
+    const QDateTime made = QFileInfo(lock.fileName()).lastModified();
     return made.isValid() && qAbs(made.msecsTo(QDateTime::currentDateTimeUtc())) > StaleLockMs;
 }
 
@@ -54,7 +54,7 @@ RecordsLock::RecordsLock(const QString& recordsPath) : m_lock(recordsPath + QStr
     // Still there after Qt's attempt to take over a stale lock: this player may not remove it
     // (another player's, in a folder with the sticky bit or in a file only its owner may open).
     // Waiting would gain nothing, at every record, until its owner plays again.
-    if (isStale(m_lock, recordsPath + QStringLiteral(".lock"))) {
+    if (isStale(m_lock)) {
         m_way = Way::PastStale;
         return;
     }

@@ -42,30 +42,27 @@ bool beatsEveryLine(const ScoreText& score, const QStringList& lines)
     return numericValue(score.text) > best;
 }
 
-enum class Replaced { Yes, NotPossible, WriteFailed };
-
 // A new file with the bytes takes the open file's place in one step, so nothing is lost if the
 // program dies meanwhile. It is given the old file's owner, group and permission bits first.
-// NotPossible when the folder takes no new file, when the new file cannot be given them (a
-// player may give a file neither to another player nor to a group the player is not in), or
-// when it cannot be moved into place (a folder with the sticky bit).
-Replaced replaceByNewFile(const QFile& open, const QByteArray& bytes)
+// False, and the old file as it was, when the folder takes no new file, when the new file
+// cannot be given them (a player may give a file neither to another player nor to a group the
+// player is not in), when the disk has no room for it, or when it cannot be moved into place (a
+// folder with the sticky bit).
+bool replaceByNewFile(const QFile& open, const QByteArray& bytes)
 {
     struct stat old {};
     if (fstat(open.handle(), &old) != 0)
-        return Replaced::NotPossible;
+        return false;
     QSaveFile replacement(open.fileName());
     if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Replaced::NotPossible;
+        return false;
     // The owner first: a change of owner clears the set-id bits that the mode then puts back.
     if (fchown(replacement.handle(), old.st_uid, old.st_gid) != 0 ||
         fchmod(replacement.handle(), old.st_mode & 07777) != 0) {
         replacement.cancelWriting();
-        return Replaced::NotPossible;
+        return false;
     }
-    if (!writeAll(replacement, bytes))
-        return Replaced::WriteFailed;
-    return replacement.commit() ? Replaced::Yes : Replaced::NotPossible;
+    return writeAll(replacement, bytes) && replacement.commit();
 }
 
 // Writes the bytes over the old ones of the open file, opened unbuffered. Those already there
@@ -82,20 +79,12 @@ bool writeOver(QFile& open, const QByteArray& bytes)
 }
 
 // Replaces the content of the open records file by `bytes`, which begin with the lines already
-// in it, by a new file where one can take its place and over the old bytes where not. The file
-// keeps its owner, group and mode either way.
+// in it, by a new file where one can take its place and over the old bytes where not. On a full
+// disk the new file needs room for the whole text, the old one for the new line only, which
+// nearly always fits in its last block. The file keeps its owner, group and mode either way.
 bool replaceContent(QFile& open, const QByteArray& bytes)
 {
-    switch (replaceByNewFile(open, bytes)) {
-    case Replaced::Yes:
-        return true;
-    case Replaced::WriteFailed:
-        // A full disk: the new file needed room for the whole text (and is gone again), the old
-        // one needs room for the new line only, which nearly always fits in its last block.
-    case Replaced::NotPossible:
-        break;
-    }
-    return writeOver(open, bytes);
+    return replaceByNewFile(open, bytes) || writeOver(open, bytes);
 }
 
 enum class Stored { Yes, NoLongerARecord, NotCreated, NotWritten };

@@ -62,8 +62,9 @@ bool waitForOnlyMainWindow(Game& game)
     return QTest::qWaitFor([&] { return otherWindows(game).isEmpty(); }, ReactionMs);
 }
 
-// Plays a game of dropped columns to its end and gives `name` when the name is asked.
-void playToARecord(Game& game, const QString& name)
+// Plays a game of dropped columns to its end, gives `name` when the name is asked, and checks
+// that the records file in `data` holds that one record and belongs to `owner`.
+void playToARecord(Game& game, const QString& name, const QString& data, uint owner)
 {
     const quint64 gameOver = dropColumnsToTheEnd(game);
     QVERIFY2(gameOver, qPrintable(describe(game.last())));
@@ -76,6 +77,17 @@ void playToARecord(Game& game, const QString& name)
     QVERIFY(xdotool({"type", "--delay", "30", name}));
     QVERIFY(xdotool({"key", "Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
+
+    // The game writes the file once the name box is gone, which may be seen a moment earlier.
+    QFileInfo file(recordsPath(data));
+    QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
+                              ReactionMs);
+    QCOMPARE(file.ownerId(), owner);
+    const QString plain = plainText(data);
+    const QRegularExpression stored(u'^' + QRegularExpression::escape(name) +
+                                    QStringLiteral(" == \\d*\\n$"));
+    QVERIFY2(stored.match(plain).hasMatch(), qPrintable(plain));
+    qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 }
 
 } // namespace
@@ -169,23 +181,13 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
     QVERIFY(focusAndPress(noRecords, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
 
-    playToARecord(game, QStringLiteral("Nobody"));
-    if (QTest::currentTestFailed())
-        return;
-
     // The record is the player's, in the player's data folder, made for the player alone.
     const QString data = m_home.filePath(QStringLiteral(".local/share/zembrit"));
-    // The game writes the file once the name box is gone, which may be seen a moment earlier.
-    QFileInfo file(recordsPath(data));
-    QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
-                              ReactionMs);
-    QCOMPARE(file.ownerId(), m_player.pw_uid);
+    playToARecord(game, QStringLiteral("Nobody"), data, m_player.pw_uid);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QFileInfo(data).permissions() & (Open | QFile::WriteGroup | QFile::WriteOther),
              OwnerOnly);
-    const QString plain = plainText(data);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Nobody == \\d*\\n$")).match(plain).hasMatch(),
-             qPrintable(plain));
-    qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 
     // The records window opens (it does only when it finds the file) and lists one line.
     QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
@@ -248,20 +250,10 @@ void TestE2eInstalled::rootsRecordGoesToRootsDataFolderNotBesideTheProgram()
               {QStringLiteral("env"), QStringLiteral("--chdir=") + startedIn.path()}, env);
     QVERIFY2(game.start(), "the installed game's window did not come up");
 
-    playToARecord(game, QStringLiteral("Root"));
+    playToARecord(game, QStringLiteral("Root"),
+                  home.filePath(QStringLiteral(".local/share/zembrit")), 0);
     if (QTest::currentTestFailed())
         return;
-
-    const QString data = home.filePath(QStringLiteral(".local/share/zembrit"));
-    // The game writes the file once the name box is gone, which may be seen a moment earlier.
-    QFileInfo file(recordsPath(data));
-    QTRY_VERIFY2_WITH_TIMEOUT((file.refresh(), file.isFile()), qPrintable(file.filePath()),
-                              ReactionMs);
-    QCOMPARE(file.ownerId(), 0u);
-    const QString plain = plainText(data);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Root == \\d*\\n$")).match(plain).hasMatch(),
-             qPrintable(plain));
-    qInfo("stored in %s: %s", qPrintable(file.filePath()), qPrintable(plain.trimmed()));
 
     game.process().kill();
     QVERIFY(game.process().waitForFinished(ReactionMs));
