@@ -13,7 +13,6 @@
 #include "ui/wellview.h"
 
 #include <QApplication>
-#include <QDir>
 #include <clocale>
 #include <cstdio>
 
@@ -37,8 +36,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString folder = recordsFolder(
-        programFolder, playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
+    const QString folder =
+        recordsFolder(programFolder, playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"),
+                                                      playerHome(qEnvironmentVariable("HOME"))));
     // Records beside a program the player may no longer write to start the data folder's file
     // when the records are first read or stored.
     const auto carriedOver = [&] { carryRecordsOver(programFolder, folder); };

@@ -3,19 +3,15 @@
 #include "platform/codepage.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <unistd.h>
 
 QString recordsPath(const QString& folder)
 {
     return QDir(folder).filePath(QStringLiteral("zembrit.rec"));
-}
-
-bool recordsPresent(const QString& path)
-{
-    return QFileInfo(path).isFile();
 }
 
 QByteArray Scramble(QByteArrayView bytes)
@@ -37,14 +33,40 @@ QByteArray Scramble(QByteArrayView bytes)
     return result;
 }
 
-std::optional<QString> readWhole(QFile& file)
+std::optional<QByteArray> readBytes(int descriptor)
 {
-    if (!file.seek(0))
+    if (lseek(descriptor, 0, SEEK_SET) != 0)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read in steps rather than by the size the file claims, up to one byte past the limit.
+    constexpr qsizetype Step = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        const qsizetype wanted = std::min(Step, MaxRecordsFileBytes + 1 - start);
+        bytes.resize(start + wanted);
+        const ssize_t got =
+            read(descriptor, bytes.data() + start, static_cast<std::size_t>(wanted));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(start + got);
+        if (got == 0)
+            break;
+        if (bytes.size() > MaxRecordsFileBytes)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QString> readWhole(int descriptor)
+{
+    const std::optional<QByteArray> bytes = readBytes(descriptor);
+    if (!bytes)
         return std::nullopt;
-    return fromWindows1251(Scramble(bytes));
+    return fromWindows1251(Scramble(*bytes));
 }
 
 QByteArray scrambledText(QStringView plain)

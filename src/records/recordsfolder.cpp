@@ -1,14 +1,16 @@
 #include "records/recordsfolder.h"
 
-#include "newfile.h"
 #include "platform/appid.h"
 #include "records/recordsfile.h"
 #include "records/recordslock.h"
+#include "recordsplace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,8 +38,7 @@ QString recordsFolder(const QString& programFolder, const QString& dataFolder)
     const QFileInfo folder(programFolder);
     if (folder.isWritable() && folder.isExecutable())
         return programFolder;
-    const QString path = recordsPath(programFolder);
-    if (recordsPresent(path) && QFileInfo(path).isWritable())
+    if (RecordsPlace(programFolder).open(RecordsPlace::Access::ReadWrite))
         return programFolder;
     return dataFolder;
 }
@@ -47,24 +48,33 @@ QString playerDataFolder(const QString& xdgDataHome, const QString& home)
     const QString base = QDir::isAbsolutePath(xdgDataHome)
                              ? xdgDataHome
                              : QDir(home).filePath(QStringLiteral(".local/share"));
+    if (!QDir::isAbsolutePath(base)) // no home: beside the program, never a relative folder
+        return {};
     return QDir::cleanPath(QDir(base).filePath(QStringLiteral("zembrit")));
+}
+
+QString playerHome(const QString& homeVariable)
+{
+    if (QDir::isAbsolutePath(homeVariable))
+        return homeVariable;
+    const passwd* account = getpwuid(getuid());
+    const QString home = account ? QFile::decodeName(account->pw_dir) : QString();
+    return QDir::isAbsolutePath(home) ? home : QString();
 }
 
 bool carryRecordsOver(const QString& programFolder, const QString& folder)
 {
-    const QString from = recordsPath(programFolder);
-    const QString to = recordsPath(folder);
-    if (!recordsPresent(from) || QFileInfo::exists(to))
+    if (RecordsPlace(folder).state() != RecordsPlace::State::Absent)
         return false;
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || !makeRecordsFolder(folder))
+    const Descriptor source = RecordsPlace(programFolder).open(RecordsPlace::Access::Read);
+    const std::optional<QByteArray> bytes = source ? readBytes(source.get()) : std::nullopt;
+    if (!bytes || !makeRecordsFolder(folder))
         return false;
     // Byte for byte, scrambled as it is. Two games started at once make it once.
-    const RecordsLock lock(to);
-    return !QFileInfo::exists(to) && createRecordsFile(to, bytes);
+    const RecordsPlace target(folder);
+    const RecordsLock lock(target.folder());
+    return target.state() == RecordsPlace::State::Absent &&
+           target.create(*bytes) == RecordsPlace::Created::Yes;
 }
 
 bool makeRecordsFolder(const QString& folder)

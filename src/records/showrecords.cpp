@@ -3,8 +3,8 @@
 #include "records/exchangeorder.h"
 #include "records/recordline.h"
 #include "records/recordsfile.h"
+#include "recordsplace.h"
 
-#include <QFile>
 #include <vector>
 
 namespace {
@@ -23,18 +23,16 @@ QString listLine(const DisplayReading& reading)
 RecordsListing ShowRecords(const QString& folder)
 {
     RecordsListing listing;
-    const QString path = recordsPath(folder);
-    if (!recordsPresent(path))
+    const RecordsPlace place(folder);
+    if (place.state() == RecordsPlace::State::Absent)
         return listing;
 
     listing.state = RecordsListing::State::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return listing;
-    const std::optional<QString> plain = readWhole(file);
+    std::optional<QString> plain;
+    if (const Descriptor file = place.open(RecordsPlace::Access::Read))
+        plain = readWhole(file.get());
     if (!plain)
         return listing;
-    file.close();
 
     // Every record line is listed, however many the file holds.
     QStringList entries;

@@ -1,6 +1,7 @@
 // libFuzzer target for everything that reads the records file: the code page, Scramble, the
 // line splitting, both readings of a line, the list and the record entry on arbitrary bytes.
-// The first input byte chooses whether the rest is the file's bytes or its plain text.
+// The first input byte chooses whether the rest is the file's bytes or its plain text, and
+// whether the file is made as long as the longest records file read, or one byte longer.
 
 #include "exchangeprocedure.h"
 #include "fakes.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -49,7 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArrayView rest(data + 1, static_cast<qsizetype>(size - 1));
-    const QByteArray fileBytes = data[0] & 1 ? Scramble(rest) : rest.toByteArray();
+    QByteArray fileBytes = data[0] & 1 ? Scramble(rest) : rest.toByteArray();
+    // Now and then the file ends in a tail that makes it as long as a records file may be, or
+    // one byte longer: then it is passed over as a file that cannot be read, and left alone.
+    const bool padded = data[0] & 2;
+    const bool pastLimit = padded && (data[0] & 4);
+    if (padded) {
+        const qsizetype length = MaxRecordsFileBytes + (pastLimit ? 1 : 0);
+        QByteArray plain = Scramble(fileBytes);
+        plain.append(std::max<qsizetype>(0, length - plain.size()), 'x');
+        fileBytes = Scramble(plain);
+    }
 
     CHECK(Scramble(Scramble(rest)) == rest);
     const QByteArray plainBytes = Scramble(fileBytes);
@@ -84,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CHECK(file.write(fileBytes) == fileBytes.size());
     }
     const RecordsListing listing = ShowRecords(folder);
+    if (pastLimit) {
+        CHECK(listing.state == RecordsListing::State::Unreadable);
+        ScriptedDialogs dialogs;
+        CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+              SaveResult::Done);
+        CHECK(dialogs.prompts.isEmpty() && dialogs.messages.isEmpty());
+        CHECK(readFile(path) == fileBytes);
+        return 0;
+    }
     CHECK(listing.state == RecordsListing::State::Listed);
     CHECK(listing.lines.size() == recordLines);
     for (const QString& line : listing.lines)

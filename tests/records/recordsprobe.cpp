@@ -9,8 +9,9 @@
 // Prints one line per event: "prompt: " (as soon as the name is asked), "message: ",
 // "result: Done|CannotWrite" for save; "state: Absent|Unreadable|Listed" and "line: " for list;
 // "folder: " and "carried: yes|no" for where, which chooses the folder and carries records over
-// as the game does at its start; "lock: Held|NoLock|PastStale|PastHolder" for lock, which takes
-// the records lock as the record entry does and lets it go again.
+// as the game does at its start; "lock: Held|NoLock|PastHolder" for lock, which takes the
+// records lock of the folder as the record entry does and lets it go again. Each command ends with
+// "peak: " and the most memory the process held, in KiB.
 
 #include "platform/dialogs.h"
 #include "records/recordsfile.h"
@@ -20,10 +21,13 @@
 #include "records/showrecords.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -49,6 +53,15 @@ public:
 private:
     QStringList m_answers;
 };
+
+// The most memory the process held, so that a test can tell that a read stayed bounded.
+int done()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    print("peak", QString::number(usage.ru_maxrss));
+    return 0;
+}
 
 int usage()
 {
@@ -81,7 +94,7 @@ int main(int argc, char* argv[])
         AnsweringDialogs dialogs(arguments.mid(3));
         const SaveResult result = SaveRecord(arguments[1], ScoreText(arguments[2]), dialogs);
         print("result", result == SaveResult::Done ? "Done" : "CannotWrite");
-        return 0;
+        return done();
     }
     if (arguments.size() == 2 && arguments[0] == u"list") {
         const RecordsListing listing = ShowRecords(arguments[1]);
@@ -90,22 +103,27 @@ int main(int argc, char* argv[])
                                                                             : "Listed");
         for (const QString& line : listing.lines)
             print("line", line);
-        return 0;
+        return done();
     }
     if (arguments.size() == 3 && arguments[0] == u"where") {
         const QString folder = recordsFolder(arguments[1], arguments[2]);
         print("folder", folder);
         print("carried", carryRecordsOver(arguments[1], folder) ? "yes" : "no");
-        return 0;
+        return done();
     }
     if (arguments.size() == 2 && arguments[0] == u"lock") {
-        const RecordsLock lock(recordsPath(arguments[1]));
-        using Way = RecordsLock::Way;
-        print("lock", lock.way() == Way::Held        ? "Held"
-                      : lock.way() == Way::NoLock    ? "NoLock"
-                      : lock.way() == Way::PastStale ? "PastStale"
-                                                     : "PastHolder");
-        return 0;
+        const int folder =
+            open(QFile::encodeName(arguments[1]).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        {
+            const RecordsLock lock(folder);
+            using Way = RecordsLock::Way;
+            print("lock", lock.way() == Way::Held     ? "Held"
+                          : lock.way() == Way::NoLock ? "NoLock"
+                                                      : "PastHolder");
+        }
+        if (folder >= 0)
+            close(folder);
+        return done();
     }
     return usage();
 }

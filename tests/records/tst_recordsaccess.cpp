@@ -4,15 +4,16 @@
 // shared files and of a full disk are skipped.
 
 #include "fileidentity.h"
+#include "folderlock.h"
 #include "probecopy.h"
 #include "recordsfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSysInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -43,7 +44,9 @@ constexpr QFile::Permissions WriteOnly = QFile::WriteOwner | QFile::WriteGroup |
 constexpr QFile::Permissions Enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 struct ProbeRun {
+    bool finished = true; // else it was still running after a minute, and killed
     bool crashed = false;
+    qint64 peakKiB = 0; // the most memory it held
     QStringList prompts;
     QStringList messages;
     QString result; // "Done", "CannotWrite", or a listing's state
@@ -177,6 +180,39 @@ bool setModified(const QString& path, std::time_t when)
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// The names and bytes of every file in a folder, links as their targets: what a test compares
+// to see that nothing was made, changed or followed there.
+QStringList folderContents(const QString& folder)
+{
+    QStringList contents;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        QString line = entry.fileName();
+        if (entry.isSymLink()) {
+            line += QStringLiteral(" -> ") + entry.symLinkTarget();
+        } else if (entry.isFile() && entry.size() < 1024 * 1024) {
+            QFile file(entry.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                line += QStringLiteral(": ") + QString::fromLatin1(file.readAll().toHex());
+        } else {
+            line += QStringLiteral(" (%1 bytes)").arg(entry.size());
+        }
+        contents << line + u' ' + identity(entry.filePath());
+    }
+    return contents;
+}
+
+// What another member of a shared folder may leave at a name the game uses there.
+enum class Plant {
+    LinkToPlayersFile,        // a link to a file of the player's own
+    LinkToMissingPlayersFile, // a link to a file the player has not made yet
+    HardLinkToPlayersFile,    // a second name of the player's own file
+    LinkToZeros,              // a link to /dev/zero, which never ends
+    Fifo,                     // a named pipe nobody writes to, open to all
+    HugeSparseFile,           // 50 GiB that take no room on the disk
+    StaleLockWithFifo,        // an old lock of a game that died, a pipe where Qt removes it
+};
+
 // A record stored by one player of a shared folder.
 struct Turn {
     const char* who;
@@ -212,6 +248,10 @@ private slots:
     void lockThatIsNotLetGoIsWrittenPast_data();
     void lockThatIsNotLetGoIsWrittenPast();
     void lockOfAGameThatIsWritingIsWaitedFor();
+    void whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer_data();
+    void whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer();
+    void linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder_data();
+    void linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder();
 
 private:
     // As nobody when root, else as the user running the test; or as the given account.
@@ -254,8 +294,12 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
                           arguments);
     }
     ProbeRun run;
-    if (!process.waitForFinished(30000)) {
+    // Nothing the game does with a records file takes more than a moment; a minute is a hang.
+    if (!process.waitForFinished(60000)) {
         qWarning("the probe did not finish: %s", qPrintable(process.errorString()));
+        process.kill();
+        process.waitForFinished();
+        run.finished = false;
         run.crashed = true;
         return run;
     }
@@ -277,6 +321,8 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
             run.lines << text;
         else if (kind == u"lock")
             run.lockWay = text;
+        else if (kind == u"peak")
+            run.peakKiB = text.toLongLong();
     }
     return run;
 }
@@ -536,8 +582,8 @@ void TestRecordsAccess::lockLeftByAnotherPlayerDoesNotLoseTheRecord()
 {
     if (!canSwitchUsers())
         QSKIP("needs root to leave a lock as another player");
-    // A game of A died while it held the lock, in a sticky folder: B may not remove it, and
-    // stores its record without the lock.
+    // An older game of A, which kept its lock in a file beside the records, died while it held
+    // it, in a sticky folder: B may not remove the file, and passes it by.
     const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
@@ -656,25 +702,24 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
 
 void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast_data()
 {
-    QTest::addColumn<QString>("holder"); // "gone", "reused", or "alive"
+    QTest::addColumn<bool>("alive"); // else A's game died while it held the lock
     QTest::addColumn<QString>("way");
-    // Old locks that B may not remove (A's, in a sticky folder): written past at once, however
-    // often, instead of waiting at every record until A plays again.
-    QTest::newRow("A's game died, its number free") << "gone"
-                                                    << "PastStale";
-    QTest::newRow("A's game died long ago, its number taken by a live process") << "reused"
-                                                                                << "PastStale";
-    // A game that holds its lock through the short wait is written past too.
-    QTest::newRow("a live game holding it throughout") << "alive"
-                                                       << "PastHolder";
+    // A game that holds its lock through the short wait is written past.
+    QTest::newRow("a live game holding it throughout") << true << "PastHolder";
+    // The lock goes with the game that held it, however it ends: no lock is left to wait for
+    // or to write past.
+    QTest::newRow("A's game died holding it") << false << "Held";
 }
 
 void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
 {
-    QFETCH(QString, holder);
+    QFETCH(bool, alive);
     QFETCH(QString, way);
     if (!canSwitchUsers())
-        QSKIP("needs root to leave a lock as another player");
+        QSKIP("needs root to hold a lock as another player");
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("needs flock (util-linux) to hold a lock in a process of its own");
     const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
     const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
     GameFolder folder;
@@ -682,35 +727,26 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
     QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    const QString lockPath = path + QStringLiteral(".lock");
 
-    // This test's own process is the live one: alive for as long as the test runs, and none of
-    // B's, so B cannot tell from its number whether it is a game.
-    QLockFile live(lockPath);
-    if (holder == u"alive") {
-        QVERIFY(live.tryLock(0));
-    } else {
-        QFile lock(lockPath);
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        const qint64 pid = holder == u"gone" ? 999999 : QCoreApplication::applicationPid();
-        QVERIFY(lock.write(QByteArray::number(pid) + "\nzembrit\n" +
-                           QSysInfo::machineHostName().toUtf8() + "\n") > 0);
-        lock.close();
-        QVERIFY(setIdentity(lockPath, a.uid, a.gid, 0644));
-        if (holder == u"reused")
-            QVERIFY(setModified(lockPath, std::time(nullptr) - 600));
+    // A's game, holding the lock of the folder for as long as it lives.
+    QProcess gameOfA;
+    gameOfA.start(m_probe.setpriv,
+                  {QStringLiteral("--reuid=%1").arg(a.uid), QStringLiteral("--regid=%1").arg(a.gid),
+                   "--clear-groups", flock, "--exclusive", "--no-fork", folder.path(), "sleep",
+                   "600"});
+    QVERIFY(gameOfA.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !folderLockIsFree(folder.path()); }, 30000));
+    if (!alive) {
+        gameOfA.kill();
+        QVERIFY(gameOfA.waitForFinished());
     }
-    const QString lockIdentity = identity(lockPath);
 
-    // A live game's lock is fresh as each run begins, however slow the machine.
-    if (holder == u"alive")
-        QVERIFY(setModified(lockPath, std::time(nullptr)));
     const ProbeRun taken = runProbe({"lock", folder.path()}, b);
     QVERIFY(!taken.crashed);
     QCOMPARE(taken.lockWay, way);
-    if (holder == u"alive")
-        QVERIFY(setModified(lockPath, std::time(nullptr)));
     const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"}, b);
+    gameOfA.kill();
+    gameOfA.waitForFinished();
 
     QVERIFY(!run.crashed);
     QCOMPARE(run.result, QStringLiteral("Done"));
@@ -719,8 +755,7 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
              splitLines(QStringLiteral("Вася == 50\nОля == 60\n")));
     QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
     QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
-    QCOMPARE(identity(lockPath), lockIdentity);
-    QCOMPARE(folder.entries(), QStringList({"zembrit.rec", "zembrit.rec.lock"}));
+    QCOMPARE(folder.entries(), QStringList({"zembrit.rec"}));
 }
 
 void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
@@ -737,8 +772,8 @@ void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
     QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
-    QLockFile lock(path + QStringLiteral(".lock"));
-    QVERIFY(lock.tryLock(0));
+    FolderLock lock(folder.path());
+    QVERIFY(lock.held());
     const QString seenByA = plainText(folder.path());
 
     QProcess gameOfB;
@@ -763,6 +798,217 @@ void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
     QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nПетя == 60\nОля == 70\n"));
     QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer_data()
+{
+    QTest::addColumn<QString>("name"); // where it is planted
+    QTest::addColumn<int>("plant");
+    QTest::addColumn<bool>("sticky"); // a folder like /tmp, else a group's games folder
+    // Else the game reads nothing and stores nothing, and says so: a record at game over ends
+    // the program, as for any records file the player cannot write.
+    QTest::addColumn<bool>("stored");
+
+    const QString records = QStringLiteral("zembrit.rec");
+    const QString lock = QStringLiteral("zembrit.rec.lock");
+    QTest::newRow("link to the player's file at the records name")
+        << records << int(Plant::LinkToPlayersFile) << false << false;
+    QTest::newRow("link to a missing file of the player at the records name")
+        << records << int(Plant::LinkToMissingPlayersFile) << false << false;
+    QTest::newRow("link at the records name in a sticky folder")
+        << records << int(Plant::LinkToPlayersFile) << true << false;
+    QTest::newRow("second name of the player's file at the records name")
+        << records << int(Plant::HardLinkToPlayersFile) << false << false;
+    QTest::newRow("link to /dev/zero at the records name")
+        << records << int(Plant::LinkToZeros) << false << false;
+    QTest::newRow("pipe open to all at the records name")
+        << records << int(Plant::Fifo) << false << false;
+    QTest::newRow("50 GiB sparse records file")
+        << records << int(Plant::HugeSparseFile) << false << false;
+    QTest::newRow("pipe at the lock's name") << lock << int(Plant::Fifo) << false << true;
+    QTest::newRow("pipe at the lock's name in a sticky folder")
+        << lock << int(Plant::Fifo) << true << true;
+    QTest::newRow("link to /dev/zero at the lock's name")
+        << lock << int(Plant::LinkToZeros) << false << true;
+    QTest::newRow("link to the player's file at the lock's name")
+        << lock << int(Plant::LinkToPlayersFile) << false << true;
+    QTest::newRow("link to a missing file of the player at the lock's name")
+        << lock << int(Plant::LinkToMissingPlayersFile) << true << true;
+    QTest::newRow("pipe where an old lock is taken away")
+        << lock << int(Plant::StaleLockWithFifo) << true << true;
+}
+
+void TestRecordsAccess::whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer()
+{
+    QFETCH(QString, name);
+    QFETCH(int, plant);
+    QFETCH(bool, sticky);
+    QFETCH(bool, stored);
+    if (!canSwitchUsers())
+        QSKIP("needs root to plant files as one player and play as another");
+    // Two members of the group games: the other one plants, the player plays.
+    const gid_t games = groupId("games", 60);
+    const Account other{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account player{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    if (sticky)
+        QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    else
+        QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    const QString records = recordsPath(folder.path());
+    const QString planted = QDir(folder.path()).filePath(name);
+    const QByteArray plantedName = QFile::encodeName(planted);
+
+    // The player's home, with a file of the player's own.
+    QTemporaryDir home;
+    QVERIFY(setIdentity(home.path(), player.uid, player.gid, 0700));
+    const QString playersFile = QDir(home.path()).filePath(QStringLiteral(".bashrc"));
+    QFile rc(playersFile);
+    QVERIFY(rc.open(QIODevice::WriteOnly) && rc.write("alias ll='ls -l'\n") > 0);
+    rc.close();
+    QVERIFY(setIdentity(playersFile, player.uid, player.gid, 0644));
+    const QString missingFile = QDir(home.path()).filePath(QStringLiteral(".bash_aliases"));
+
+    // The group's records, where the plant is not at the records name: the player may add to
+    // them.
+    const QString before = QStringLiteral("Вася == 50\n");
+    if (name != u"zembrit.rec") {
+        QVERIFY(writePlainText(folder.path(), before));
+        QVERIFY(setIdentity(records, other.uid, games, sticky ? 0666 : 0664));
+    }
+
+    switch (Plant(plant)) {
+    case Plant::LinkToPlayersFile:
+    case Plant::LinkToMissingPlayersFile:
+    case Plant::LinkToZeros: {
+        const QString target = Plant(plant) == Plant::LinkToPlayersFile ? playersFile
+                               : Plant(plant) == Plant::LinkToZeros ? QStringLiteral("/dev/zero")
+                                                                    : missingFile;
+        QVERIFY(symlink(QFile::encodeName(target).constData(), plantedName.constData()) == 0);
+        break;
+    }
+    case Plant::HardLinkToPlayersFile:
+        QVERIFY(link(QFile::encodeName(playersFile).constData(), plantedName.constData()) == 0);
+        break;
+    case Plant::Fifo:
+        QVERIFY(mkfifo(plantedName.constData(), 0666) == 0);
+        QVERIFY(chmod(plantedName.constData(), 0666) == 0);
+        break;
+    case Plant::HugeSparseFile:
+        QVERIFY(writePlainText(folder.path(), before));
+        QVERIFY(truncate(plantedName.constData(), off_t(50) << 30) == 0);
+        QVERIFY(chmod(plantedName.constData(), 0666) == 0);
+        break;
+    case Plant::StaleLockWithFifo: {
+        QFile lock(planted);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QVERIFY(lock.write("999999\nzembrit\n\n") > 0);
+        lock.close();
+        QVERIFY(setModified(planted, std::time(nullptr) - 600));
+        const QByteArray removal = plantedName + ".rmlock";
+        QVERIFY(mkfifo(removal.constData(), 0666) == 0);
+        QVERIFY(lchown(removal.constData(), other.uid, other.gid) == 0);
+        break;
+    }
+    }
+    if (Plant(plant) != Plant::HardLinkToPlayersFile)
+        QVERIFY(lchown(plantedName.constData(), other.uid, other.gid) == 0);
+
+    const QStringList homeBefore = folderContents(home.path());
+    const QStringList folderBefore = folderContents(folder.path());
+
+    const ProbeRun save = runProbe({"save", folder.path(), "60", "Оля"}, player);
+    const ProbeRun list = runProbe({"list", folder.path()}, player);
+
+    for (const ProbeRun* run : {&save, &list}) {
+        QVERIFY2(run->finished, "the game hung");
+        QVERIFY(!run->crashed);
+        QVERIFY2(run->peakKiB > 0 && run->peakKiB < 200 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB").arg(run->peakKiB)));
+    }
+    // Nothing of the player's was read into the game, changed or made.
+    QCOMPARE(folderContents(home.path()), homeBefore);
+    if (stored) {
+        QCOMPARE(save.prompts.size(), 1);
+        QCOMPARE(save.result, QStringLiteral("Done"));
+        QCOMPARE(save.messages, QStringList());
+        QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 60\n"));
+        QCOMPARE(list.result, QStringLiteral("Listed"));
+        QCOMPARE(list.lines.size(), 2);
+        // The plant is passed by, not removed or replaced.
+        QStringList after = folderContents(folder.path());
+        QStringList expected = folderBefore;
+        after.removeIf([](const QString& entry) { return entry.startsWith(u"zembrit.rec:"); });
+        expected.removeIf([](const QString& entry) { return entry.startsWith(u"zembrit.rec:"); });
+        QCOMPARE(after, expected);
+    } else {
+        QVERIFY(save.prompts.isEmpty());
+        // A records file too big to be one is read as a file that cannot be read: the game
+        // goes on. Anything else at the name is a file the player cannot write.
+        if (Plant(plant) == Plant::HugeSparseFile) {
+            QCOMPARE(save.result, QStringLiteral("Done"));
+            QCOMPARE(save.messages, QStringList());
+        } else {
+            QCOMPARE(save.result, QStringLiteral("CannotWrite"));
+            QCOMPARE(save.messages, QStringList{CannotWrite});
+        }
+        QCOMPARE(list.result, QStringLiteral("Unreadable"));
+        QVERIFY(list.lines.isEmpty());
+        QCOMPARE(folderContents(folder.path()), folderBefore);
+    }
+}
+
+void TestRecordsAccess::linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder_data()
+{
+    QTest::addColumn<bool>("ownFolder"); // else a group's games folder
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("the player's link in the player's own folder") << true << true;
+    QTest::newRow("the player's link in a folder the group may write") << false << false;
+}
+
+void TestRecordsAccess::linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder()
+{
+    QFETCH(bool, ownFolder);
+    QFETCH(bool, followed);
+    if (!canSwitchUsers())
+        QSKIP("needs root to play as a player of a group");
+    // A player keeps the records elsewhere (a synchronised folder) and links to them from the
+    // game's folder. Where no one else may write, nobody but the player can have made the link.
+    const gid_t games = groupId("games", 60);
+    const Account player{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    if (ownFolder)
+        QVERIFY(setIdentity(folder.path(), player.uid, player.gid, 0755));
+    else
+        QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    QTemporaryDir elsewhere;
+    QVERIFY(setIdentity(elsewhere.path(), player.uid, player.gid, 0700));
+    const QString before = QStringLiteral("Вася == 50\n");
+    QVERIFY(writePlainText(elsewhere.path(), before));
+    QVERIFY(setIdentity(recordsPath(elsewhere.path()), player.uid, player.gid, 0644));
+    const QByteArray link = QFile::encodeName(recordsPath(folder.path()));
+    QVERIFY(symlink(QFile::encodeName(recordsPath(elsewhere.path())).constData(),
+                    link.constData()) == 0);
+    QVERIFY(lchown(link.constData(), player.uid, player.gid) == 0);
+
+    const ProbeRun list = runProbe({"list", folder.path()}, player);
+    const ProbeRun save = runProbe({"save", folder.path(), "60", "Оля"}, player);
+    QVERIFY(!list.crashed && !save.crashed);
+    if (followed) {
+        QCOMPARE(list.result, QStringLiteral("Listed"));
+        QCOMPARE(save.messages, QStringList());
+        QCOMPARE(plainText(elsewhere.path()), before + QStringLiteral("Оля == 60\n"));
+        QCOMPARE(identity(recordsPath(elsewhere.path())),
+                 QStringLiteral("%1:%2 644").arg(player.uid).arg(player.gid));
+        QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
+    } else {
+        QCOMPARE(list.result, QStringLiteral("Unreadable"));
+        QCOMPARE(save.messages, QStringList{CannotWrite});
+        QCOMPARE(plainText(elsewhere.path()), before);
+    }
+    QCOMPARE(
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"zembrit.rec"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordsAccess)

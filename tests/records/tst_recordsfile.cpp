@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 #include "records/recordline.h"
 #include "records/recordsfile.h"
+#include "records/showrecords.h"
 #include "recordsfixture.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ private slots:
 
     void recordsPathIsZembritRecInTheFolder();
     void onlyARegularFileCountsAsPresent();
+    void fileLongerThanTheLimitIsNotRead_data();
+    void fileLongerThanTheLimitIsNotRead();
     void emptyFileReadsAsNoLines();
 
     void linesAreSplitAfterTheLastLineFeedOnly_data();
@@ -83,7 +86,7 @@ void TestRecordsFile::scrambledZeroAndLineFeedBytesAreReadAsData()
     QVERIFY(writeFileBytes(dir.path(), bytes));
     QFile file(recordsPath(dir.path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QString> read = readWhole(file);
+    const std::optional<QString> read = readWhole(file.handle());
     QVERIFY(read);
     QCOMPARE(read->size(), plain.size());
     QCOMPARE(splitLines(*read), QStringList({fromWindows1251(name) + QStringLiteral(" == 5"),
@@ -101,13 +104,41 @@ void TestRecordsFile::recordsPathIsZembritRecInTheFolder()
 void TestRecordsFile::onlyARegularFileCountsAsPresent()
 {
     QTemporaryDir dir;
-    const QString path = recordsPath(dir.path());
-    QVERIFY(!recordsPresent(path));
+    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
-    QVERIFY(!recordsPresent(path));
+    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
     QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zembrit.rec")));
     QVERIFY(writeFileBytes(dir.path(), {}));
-    QVERIFY(recordsPresent(path));
+    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Listed);
+}
+
+void TestRecordsFile::fileLongerThanTheLimitIsNotRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << qint64(MaxRecordsFileBytes) << true;
+    QTest::newRow("one byte past it") << qint64(MaxRecordsFileBytes) + 1 << false;
+    QTest::newRow("a terabyte that takes no room") << (qint64(1) << 40) << false;
+}
+
+void TestRecordsFile::fileLongerThanTheLimitIsNotRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\n")));
+    QFile file(recordsPath(dir.path()));
+    // A file may claim any size; a sparse one takes no room.
+    QVERIFY(file.resize(size));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QString> plain = readWhole(file.handle());
+    QCOMPARE(bool(plain), read);
+    if (read) {
+        QCOMPARE(plain->size(), size);
+        QCOMPARE(splitLines(*plain).first(), QStringLiteral("Вася == 50"));
+    }
+    QCOMPARE(ShowRecords(dir.path()).state,
+             read ? RecordsListing::State::Listed : RecordsListing::State::Unreadable);
 }
 
 void TestRecordsFile::emptyFileReadsAsNoLines()
@@ -116,7 +147,7 @@ void TestRecordsFile::emptyFileReadsAsNoLines()
     QVERIFY(writeFileBytes(dir.path(), {}));
     QFile file(recordsPath(dir.path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QString> read = readWhole(file);
+    const std::optional<QString> read = readWhole(file.handle());
     QVERIFY(read);
     QVERIFY(read->isEmpty());
     QVERIFY(splitLines(*read).isEmpty());

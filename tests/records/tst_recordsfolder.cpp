@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <pwd.h>
 #include <unistd.h>
 
 using namespace recordsfixture;
@@ -86,6 +87,8 @@ private slots:
     void readableRecordsBesideTheProgramAreCarriedOver();
     void dataFolderFollowsTheBaseDirectoryRules_data();
     void dataFolderFollowsTheBaseDirectoryRules();
+    void homeIsTheAccountsWhereHomeIsUnsetOrRelative_data();
+    void homeIsTheAccountsWhereHomeIsUnsetOrRelative();
 
 private:
     ProbeOutput runProbe(const QStringList& arguments);
@@ -340,6 +343,32 @@ void TestRecordsFolder::dataFolderFollowsTheBaseDirectoryRules()
     QFETCH(QString, xdgDataHome);
     QFETCH(QString, folder);
     QCOMPARE(playerDataFolder(xdgDataHome, QStringLiteral("/home/olya")), folder);
+}
+
+void TestRecordsFolder::homeIsTheAccountsWhereHomeIsUnsetOrRelative_data()
+{
+    QTest::addColumn<QString>("homeVariable");
+    QTest::addColumn<bool>("account"); // else the variable's value
+    QTest::newRow("absolute") << "/home/olya" << false;
+    // Qt's home would be the root folder, and the records would go to /.local/share.
+    QTest::newRow("unset or empty") << "" << true;
+    QTest::newRow("relative") << "olya" << true;
+}
+
+void TestRecordsFolder::homeIsTheAccountsWhereHomeIsUnsetOrRelative()
+{
+    QFETCH(QString, homeVariable);
+    QFETCH(bool, account);
+    const passwd* entry = getpwuid(getuid());
+    QVERIFY(entry && entry->pw_dir[0] == '/');
+    const QString expected = account ? QFile::decodeName(entry->pw_dir) : homeVariable;
+    QCOMPARE(playerHome(homeVariable), expected);
+    QCOMPARE(playerDataFolder(QString(), playerHome(homeVariable)),
+             QDir::cleanPath(expected + QStringLiteral("/.local/share/zembrit")));
+    // Without any home, the portable game's folder is the only one.
+    QCOMPARE(playerDataFolder(QString(), QString()), QString());
+    QCOMPARE(recordsFolder(QStringLiteral("/opt/zembrit"), QString()),
+             QStringLiteral("/opt/zembrit"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordsFolder)

@@ -1,10 +1,10 @@
 #include "fakes.h"
+#include "folderlock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 #include "recordsfixture.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -326,22 +326,20 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     QTemporaryDir dir;
     if (before != NoFile)
         QVERIFY(writePlainText(dir.path(), before));
-    const QString lock = recordsPath(dir.path()) + QStringLiteral(".lock");
-
     // The other game runs its whole record entry while ours shows the name box; no lock is
     // held meanwhile, or the other game would have to wait for ours.
     struct OtherGameDialogs final : Dialogs {
         void showMessage(const QString& text) override { messages << text; }
         QString askText(const QString&) override
         {
-            lockFree = !QFile::exists(lockPath);
+            lockFree = folderLockIsFree(folder);
             ScriptedDialogs other;
             other.answers = {QStringLiteral("Петя")};
             otherResult = SaveRecord(folder, ScoreText(otherScore), other);
             otherPrompts = other.prompts.size();
             return QStringLiteral("Оля");
         }
-        QString folder, otherScore, lockPath;
+        QString folder, otherScore;
         QStringList messages;
         bool lockFree = false;
         SaveResult otherResult = SaveResult::CannotWrite;
@@ -349,7 +347,6 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     } dialogs;
     dialogs.folder = dir.path();
     dialogs.otherScore = otherScore;
-    dialogs.lockPath = lock;
 
     QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs), SaveResult::Done);
     QVERIFY(dialogs.lockFree);
@@ -369,8 +366,8 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
     // game's write (of what it read before ours) would have removed ours.
     QTemporaryDir dir;
     QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\n")));
-    QLockFile lock(recordsPath(dir.path()) + QStringLiteral(".lock"));
-    QVERIFY(lock.tryLock(0));
+    FolderLock lock(dir.path());
+    QVERIFY(lock.held());
     const QString seenByOther = plainText(dir.path());
 
     QSemaphore asked;

@@ -7,24 +7,28 @@
 #include <QStringView>
 #include <optional>
 
-class QFile;
-
 // The records file: scrambled bytes in Windows-1251 beside the program, read and written whole.
 // Its plain text is lines, each ended by one line feed.
 
 // "zembrit.rec" in `folder`, the folder that holds the program.
 QString recordsPath(const QString& folder);
 
-// Only a regular file (or a link to one) counts; a folder of that name does not.
-bool recordsPresent(const QString& path);
+// The longest records file read. The game adds a line only above every stored score, so a file
+// it writes holds at most 32768 lines of at most 24 bytes, 768 KiB; a player's lifetime of
+// records is a few dozen lines. A longer file was made by other hands, and reading it whole
+// would hold the game and its memory for as long as the file is long.
+inline constexpr qsizetype MaxRecordsFileBytes = 1024 * 1024;
 
 // Cyclic XOR with the fixed five-byte key, the first byte taking the first key byte. Works on
 // lengths only (code 0 and 10 are ordinary bytes); applied twice it gives the input back.
 QByteArray Scramble(QByteArrayView bytes);
 
-// The plain text of a file opened for reading, from its first byte to its end; nothing when a
-// read fails.
-std::optional<QString> readWhole(QFile& file);
+// The bytes of the file open as `descriptor`, from its first byte to its end; nothing when a read
+// fails or the file is longer than MaxRecordsFileBytes.
+std::optional<QByteArray> readBytes(int descriptor);
+
+// Their plain text.
+std::optional<QString> readWhole(int descriptor);
 
 // The scrambled bytes of a plain text.
 QByteArray scrambledText(QStringView plain);

@@ -11,8 +11,13 @@ QString recordsFolder(const QString& programFolder, const QString& dataFolder);
 
 // The player's data folder for the records, by the XDG base directory rules: "zembrit" in
 // `xdgDataHome` (the value of XDG_DATA_HOME), or in `home`/.local/share when that is unset,
-// empty or relative.
+// empty or relative. Empty when neither is an absolute path.
 QString playerDataFolder(const QString& xdgDataHome, const QString& home);
+
+// The player's home folder: `homeVariable` (the value of HOME) when it is an absolute path, else
+// the home folder of the player's account, never the root folder that Qt falls back on; empty
+// when there is none.
+QString playerHome(const QString& homeVariable);
 
 // When `folder` is not the program's folder and holds no records file yet, while the program's
 // folder holds one that the player may read (a portable copy moved where the player may not
