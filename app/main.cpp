@@ -29,7 +29,9 @@ int main(int argc, char* argv[])
     }
 
     GameLook look;
-    // Qt's own options are still in argv: QApplication takes them from there.
+    // Qt's own options are still in argv: QApplication takes them from there, but for those
+    // that would load a theme or a style over the game's own look.
+    argc = setAsideLookOptions(argc, argv);
     QApplication app(argc, argv);
     look.apply();
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.

@@ -4,8 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 QString versionText()
 {
@@ -33,8 +35,9 @@ QString helpText(const QString& program)
         .arg(program);
 }
 
-// The options that QGuiApplication and QApplication document for every Qt program (-display
-// and -geometry for X11 only, ignored elsewhere), and whether each takes a value. X11 session
+// The options that QGuiApplication and QApplication document for every Qt program, and the X11
+// forms that Qt 6 takes on X11 (-display, -geometry, -title, -icon; -name, -visual, -nograb
+// and -dograb for its X11 plugin), ignored elsewhere; whether each takes a value. X11 session
 // management restarts a program as `program -session <id>`.
 constexpr struct {
     const char* name;
@@ -46,9 +49,15 @@ constexpr struct {
     {"qwindowicon", true},   {"qwindowtitle", true},
     {"reverse", false},      {"session", true},
     {"display", true},       {"geometry", true},
+    {"title", true},         {"icon", true},
+    {"name", true},          {"visual", true},
+    {"nograb", false},       {"dograb", false},
     {"style", true},         {"stylesheet", true},
     {"widgetcount", false},
 };
+
+// The options that would load a look of the desktop's or the player's over the game's own.
+constexpr const char* lookOptions[] = {"platformtheme", "style"};
 
 // An option that the parser refused for its value: given one it takes none, or given none it
 // needs one. `given` is the option as written, without the value.
@@ -158,6 +167,40 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     result.patterns = parser.isSet(patterns);
     return result;
+}
+
+int setAsideLookOptions(int argc, char* argv[])
+{
+    int kept = argc > 0 ? 1 : 0;
+    for (int i = kept; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--") { // the rest are no options
+            while (i < argc)
+                argv[kept++] = argv[i++];
+            break;
+        }
+        const qsizetype dashes = argument.startsWith("--") ? 2 : argument.startsWith("-") ? 1 : 0;
+        const QByteArrayView word = argument.sliced(dashes);
+        const qsizetype assign = word.indexOf('=');
+        const QByteArrayView name = assign < 0 ? word : word.first(assign);
+        const bool look = dashes > 0 && std::any_of(std::begin(lookOptions), std::end(lookOptions),
+                                                    [&](const char* look) { return name == look; });
+        const bool valued =
+            dashes > 0 && assign < 0 &&
+            std::any_of(std::begin(qtOptions), std::end(qtOptions),
+                        [&](const auto& qt) { return qt.takesValue && name == qt.name; });
+        if (!look)
+            argv[kept++] = argv[i];
+        // The word after an option that takes a value is its value, whatever it looks like.
+        if (valued && i + 1 < argc) {
+            ++i;
+            if (!look)
+                argv[kept++] = argv[i];
+        }
+    }
+    if (kept < argc)
+        argv[kept] = nullptr;
+    return kept;
 }
 
 int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors)

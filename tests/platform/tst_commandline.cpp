@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <vector>
 
 // The command line as a Linux program has it: the parser's answers, and the built game's.
 class TestCommandLine : public QObject {
@@ -11,6 +12,8 @@ private slots:
     void optionsAreRead();
     void theGameAnswersWithoutADisplay_data();
     void theGameAnswersWithoutADisplay();
+    void lookOptionsAreSetAsideForQt_data();
+    void lookOptionsAreSetAsideForQt();
 };
 
 namespace {
@@ -87,6 +90,12 @@ void TestCommandLine::optionsAreRead_data()
         {"-stylesheet", {"-stylesheet", "/tmp/game.qss"}},
         {"-stylesheet=", {"-stylesheet=/tmp/game.qss"}},
         {"-widgetcount", {"-widgetcount"}},
+        {"-title, on X11", {"-title", "Колодец"}},
+        {"-icon, on X11", {"-icon", "/tmp/icon.png"}},
+        {"-name, on X11", {"-name", "zembrit-2"}},
+        {"-visual, on X11", {"-visual", "0x21"}},
+        {"-nograb, on X11", {"-nograb"}},
+        {"-dograb, on X11", {"-dograb"}},
         {"several at once",
          {"-platform", "xcb", "-session", "abc", "-style", "Fusion", "-reverse"}},
     };
@@ -144,6 +153,56 @@ void TestCommandLine::optionsAreRead()
         for (const char* option : {"platform", "session", "style", "display", "reverse"})
             QVERIFY2(!line.output.contains(QLatin1String(option)), option);
     }
+}
+
+void TestCommandLine::lookOptionsAreSetAsideForQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("forQt");
+    const QStringList none;
+    QTest::newRow("nothing") << none << none;
+    QTest::newRow("-platformtheme") << QStringList{"-platformtheme", "gtk3"} << none;
+    QTest::newRow("--platformtheme") << QStringList{"--platformtheme", "gtk3"} << none;
+    QTest::newRow("-platformtheme=") << QStringList{"-platformtheme=gtk3"} << none;
+    QTest::newRow("--platformtheme=") << QStringList{"--platformtheme=kde"} << none;
+    QTest::newRow("-style") << QStringList{"-style", "Breeze"} << none;
+    QTest::newRow("-style=") << QStringList{"-style=Breeze"} << none;
+    QTest::newRow("--style") << QStringList{"--style", "kvantum"} << none;
+    QTest::newRow("among others") << QStringList{"-platform", "xcb",        "-platformtheme",
+                                                 "gtk3",      "--patterns", "-style",
+                                                 "Windows",   "-session",   "abc"}
+                                  << QStringList{"-platform", "xcb", "--patterns", "-session",
+                                                 "abc"};
+    QTest::newRow("a style sheet is no style") << QStringList{"-stylesheet", "/tmp/game.qss"}
+                                               << QStringList{"-stylesheet", "/tmp/game.qss"};
+    // As Qt reads it: the word after an option that takes a value is that value.
+    QTest::newRow("another option's value")
+        << QStringList{"-qwindowtitle", "-style", "-platform", "xcb"}
+        << QStringList{"-qwindowtitle", "-style", "-platform", "xcb"};
+    QTest::newRow("a theme named like an option")
+        << QStringList{"-platformtheme", "-reverse", "-reverse"} << QStringList{"-reverse"};
+}
+
+void TestCommandLine::lookOptionsAreSetAsideForQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, forQt);
+    const QStringList given = QStringList{QStringLiteral("zembrit")} + arguments;
+    QVERIFY(!parseCommandLine(given).exitCode);
+    std::vector<QByteArray> words;
+    for (const QString& argument : given)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const int argc = setAsideLookOptions(int(given.size()), argv.data());
+    QStringList left;
+    for (int i = 0; i < argc; ++i)
+        left << QString::fromLocal8Bit(argv[std::size_t(i)]);
+    QCOMPARE(left, QStringList{QStringLiteral("zembrit")} + forQt);
+    QCOMPARE(argv[std::size_t(argc)], nullptr);
 }
 
 void TestCommandLine::theGameAnswersWithoutADisplay_data()

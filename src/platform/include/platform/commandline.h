@@ -24,6 +24,12 @@ struct CommandLine {
 // `arguments` as the program received them, its own name first.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// Takes the options out of `argv` that would load a platform theme or a widget style
+// (-platformtheme, -style, with one dash or two, their value after them or after "="), as the
+// game sets the environment's aside: its look is its own. Returns the new count; argv[count] is
+// null. For a command line that parseCommandLine accepted.
+int setAsideLookOptions(int argc, char* argv[]);
+
 // Writes the answer of a command line that ends the program and returns the exit code to end
 // with: 1 when the output could not be written (a full disk, a closed pipe), with a message on
 // `errors`, as GNU programs do, since a script must not take a lost answer for one given.
