@@ -181,7 +181,7 @@ void Ml::runHeldBack()
     const QScopedValueRollback running(m_runningHeldBack, true);
     while (!m_heldBack.empty() && !m_well.Clearing) {
         const HeldCommand command = m_heldBack.front();
-        m_heldBack.erase(m_heldBack.begin());
+        m_heldBack.pop_front();
         // A command before it may have disabled its item (the pause or start key does).
         if (const std::optional<MenuItem> item = menuItemOf(command);
             item && !m_window.isMenuEnabled(*item))

@@ -29,6 +29,12 @@ static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dia
 // A file that is not there, as opposed to a present file of length 0.
 const QString NoFile = QStringLiteral("<no file>");
 
+// The records file of `folder` holding the plain text `before`; none for NoFile.
+bool layOut(const QString& folder, const QString& before)
+{
+    return before == NoFile || writePlainText(folder, before);
+}
+
 QStringList repeated(const QString& text, int times)
 {
     QStringList list;
@@ -137,8 +143,7 @@ void TestSaveRecord::recordEntryAtGameOver()
     QFETCH(QStringList, messages);
 
     QTemporaryDir dir;
-    if (before != NoFile)
-        QVERIFY(writePlainText(dir.path(), before));
+    QVERIFY(layOut(dir.path(), before));
     ScriptedDialogs dialogs;
     dialogs.answers = answers;
     QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
@@ -324,8 +329,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     QFETCH(QString, after);
 
     QTemporaryDir dir;
-    if (before != NoFile)
-        QVERIFY(writePlainText(dir.path(), before));
+    QVERIFY(layOut(dir.path(), before));
     // The other game runs its whole record entry while ours shows the name box; no lock is
     // held meanwhile, or the other game would have to wait for ours.
     struct OtherGameDialogs final : Dialogs {

@@ -5,6 +5,7 @@
 #include "mainwindowport.h"
 
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,7 +73,7 @@ private:
     MainWindowPort& m_window;
     SaveRecordFn m_saveRecord;
     std::unique_ptr<cline> m_column;
-    std::vector<HeldCommand> m_heldBack;
+    std::deque<HeldCommand> m_heldBack;
     // The held-back commands are being carried out; a tick inside a window opened by one of
     // them must not carry out the next.
     bool m_runningHeldBack = false;
