@@ -6,10 +6,10 @@
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/random.h"
+#include "records/recordsbook.h"
 #include "records/recordsfolder.h"
-#include "records/saverecord.h"
-#include "records/showrecords.h"
 #include "ui/frmmain.h"
+#include "ui/recordsbookport.h"
 #include "ui/wellview.h"
 
 #include <QApplication>
@@ -37,22 +37,13 @@ int main(int argc, char* argv[])
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString folder =
-        recordsFolder(programFolder, playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"),
-                                                      playerHome(qEnvironmentVariable("HOME"))));
-    // Records beside a program the player may no longer write to start the data folder's file
-    // when the records are first read or stored.
-    const auto carriedOver = [&] { carryRecordsOver(programFolder, folder); };
+    RecordsBook records(QCoreApplication::applicationDirPath(),
+                        playerDataFolder(qEnvironmentVariable("XDG_DATA_HOME"),
+                                         playerHome(qEnvironmentVariable("HOME"))));
 
     QtShell shell;
     QtDialogs dialogs;
-    frmMain window(
-        [&] {
-            carriedOver();
-            return ShowRecords(folder);
-        },
-        shell, dialogs, endProgramNow);
+    frmMain window(records, shell, dialogs, endProgramNow);
     dialogs.setParent(&window);
     window.well()->setPatterns(options.patterns);
     QtGameTimer timer;
@@ -60,12 +51,8 @@ int main(int argc, char* argv[])
     ThreadPause pause;
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
-    Ml ml(well, random, dialogs, window, [&](const QString& score) {
-        carriedOver();
-        return SaveRecord(folder, ScoreText(score), dialogs) == SaveResult::CannotWrite
-                   ? AfterRecord::EndProgram
-                   : AfterRecord::Continue;
-    });
+    RecordsBookPort recordsPort(records, dialogs);
+    Ml ml(well, random, dialogs, window, recordsPort);
     window.attach(ml);
     ml.Load(SystemClock());
 

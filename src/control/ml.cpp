@@ -22,9 +22,8 @@ bool matches(QChar typed, char16_t latin, char16_t cyrillic)
 } // namespace
 
 Ml::Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
-       SaveRecordFn saveRecord)
-    : m_well(well), m_random(random), m_dialogs(dialogs), m_window(window),
-      m_saveRecord(std::move(saveRecord))
+       RecordsPort& records)
+    : m_well(well), m_random(random), m_dialogs(dialogs), m_window(window), m_records(records)
 {
     m_well.timer.setTickHandler([this] { tick(); });
 }
@@ -86,7 +85,7 @@ void Ml::gameOver()
     m_well.timer.setEnabled(false);
     m_dialogs.showMessage(QStringLiteral("Игра окончена!"));
     m_well.surface.clear();
-    if (m_saveRecord && m_saveRecord(m_well.score.text()) == AfterRecord::EndProgram) {
+    if (m_records.saveRecord(m_well.score.text()) == AfterRecord::EndProgram) {
         m_window.endProgram();
         return;
     }

@@ -3,7 +3,7 @@
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/dialogs.h"
-#include "records/showrecords.h"
+#include "records/recordsbook.h"
 #include "ui/frmabout.h"
 #include "ui/frmrec.h"
 #include "ui/twips.h"
@@ -59,12 +59,11 @@ QIcon gameIcon()
 
 } // namespace
 
-frmMain::frmMain(std::function<RecordsListing()> readRecords, Shell& shell, Dialogs& dialogs,
+frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
                  std::function<void()> programEnd, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_readRecords(std::move(readRecords)), m_shell(shell), m_dialogs(dialogs),
-      m_programEnd(std::move(programEnd))
+      m_book(records), m_shell(shell), m_dialogs(dialogs), m_programEnd(std::move(programEnd))
 {
     setWindowTitle(QStringLiteral("Zembrit"));
     // The installed theme icon when there is one, so that title bar, dock and menu agree.
@@ -181,7 +180,7 @@ void frmMain::showAbout()
 
 void frmMain::showRecords()
 {
-    showRecords(m_readRecords());
+    showRecords(m_book.listing());
 }
 
 void frmMain::showRecords(const RecordsListing& listing)

@@ -341,7 +341,8 @@ private slots:
         // The program's own message boxes, as it wires them.
         FakeShell shell;
         QtDialogs dialogs;
-        frmMain main([&] { return ShowRecords(folder.path()); }, shell, dialogs, [] {});
+        RecordsBook records(folder.path(), QString());
+        frmMain main(records, shell, dialogs, [] {});
         dialogs.setParent(&main);
         QString text, title;
         whenModal([&](QWidget* w) {

@@ -4,6 +4,7 @@
 // windows and the end of the program, each recorded.
 
 #include "control/mainwindowport.h"
+#include "control/recordsport.h"
 
 #include <QString>
 #include <QStringList>
@@ -98,4 +99,10 @@ private:
 
     // As the window opens: only the pause item is disabled.
     std::array<bool, 5> m_enabled{true, false, true, true, true};
+};
+
+// Records that store nothing: every game over goes on.
+class NoRecords final : public RecordsPort {
+public:
+    AfterRecord saveRecord(const QString&) override { return AfterRecord::Continue; }
 };

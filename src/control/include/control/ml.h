@@ -3,6 +3,7 @@
 #include "game/cline.h"
 #include "game/well.h"
 #include "mainwindowport.h"
+#include "recordsport.h"
 
 #include <QString>
 #include <deque>
@@ -15,11 +16,6 @@ class Clock;
 class Dialogs;
 class RandomSource;
 
-// What the game-over step must do after the record entry.
-enum class AfterRecord { Continue, EndProgram };
-// Takes the final score text; may ask for a name and store a record.
-using SaveRecordFn = std::function<AfterRecord(const QString& scoreText)>;
-
 // The game state and every command that changes it: the timer tick, the keys on the well and
 // the menu items. Commands that would start, pause, resume or open a window while a landing
 // is being cleared are held back and carried out, in order, once the clearing has ended, each
@@ -29,7 +25,7 @@ using SaveRecordFn = std::function<AfterRecord(const QString& scoreText)>;
 class Ml {
 public:
     Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
-       SaveRecordFn saveRecord);
+       RecordsPort& records);
 
     // The main window's Load: seeds the generator from the clock's seconds.
     void Load(const Clock& clock);
@@ -71,7 +67,7 @@ private:
     RandomSource& m_random;
     Dialogs& m_dialogs;
     MainWindowPort& m_window;
-    SaveRecordFn m_saveRecord;
+    RecordsPort& m_records;
     std::unique_ptr<cline> m_column;
     std::deque<HeldCommand> m_heldBack;
     // The held-back commands are being carried out; a tick inside a window opened by one of

@@ -12,6 +12,7 @@ class Dialogs;
 class Ml;
 class QAction;
 class QLabel;
+class RecordsBook;
 class Shell;
 class Surface;
 class WellView;
@@ -26,11 +27,11 @@ struct RecordsListing;
 class frmMain final : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
-    // `readRecords` reads the records file for the records command (ShowRecords of its
-    // folder); `shell` opens the About window's links; `dialogs` shows the messages of the
-    // windows. Both must outlive the window. `programEnd` is what ending the program does.
-    frmMain(std::function<RecordsListing()> readRecords, Shell& shell, Dialogs& dialogs,
-            std::function<void()> programEnd, QWidget* parent = nullptr);
+    // `records` is read for the records command; `shell` opens the About window's links;
+    // `dialogs` shows the messages of the windows. All three must outlive the window.
+    // `programEnd` is what ending the program does.
+    frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs, std::function<void()> programEnd,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     void attach(Ml& ml);
@@ -56,7 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<RecordsListing()> m_readRecords;
+    RecordsBook& m_book;
     Shell& m_shell;
     Dialogs& m_dialogs;
     WellView* m_well;

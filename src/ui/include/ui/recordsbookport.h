@@ -1,0 +1,24 @@
+#pragma once
+
+#include "control/recordsport.h"
+#include "records/recordsbook.h"
+
+class Dialogs;
+
+// The game state's records, kept in the player's records book: a records file that cannot be
+// written at all ends the program, as the record entry says.
+class RecordsBookPort final : public RecordsPort {
+public:
+    RecordsBookPort(RecordsBook& book, Dialogs& dialogs) : m_book(book), m_dialogs(dialogs) {}
+
+    AfterRecord saveRecord(const QString& scoreText) override
+    {
+        return m_book.save(ScoreText(scoreText), m_dialogs) == SaveResult::CannotWrite
+                   ? AfterRecord::EndProgram
+                   : AfterRecord::Continue;
+    }
+
+private:
+    RecordsBook& m_book;
+    Dialogs& m_dialogs;
+};
