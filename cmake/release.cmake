@@ -1,9 +1,9 @@
-# Reads the release from the newest entry of data/debian/changelog, the one place it is typed:
+# Reads the release from the newest entry of debian/changelog, the one place it is typed:
 #   ZEMBRIT_RELEASE           1.2.2 (the package's version, the About window's and --version's)
 #   ZEMBRIT_RELEASE_MAJOR, ZEMBRIT_RELEASE_MINOR, ZEMBRIT_RELEASE_REVISION
 #   ZEMBRIT_RELEASE_DATE      2026-12-13 (the AppStream release)
 #   ZEMBRIT_RELEASE_MONTH     December 2026 (the manual page)
-set(ZEMBRIT_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../data/debian/changelog)
+set(ZEMBRIT_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 get_filename_component(ZEMBRIT_CHANGELOG ${ZEMBRIT_CHANGELOG} ABSOLUTE)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   # A new entry configures the build again.

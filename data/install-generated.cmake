@@ -1,4 +1,4 @@
-# Run by the install (data/CMakeLists.txt): draws the hicolor theme's PNG sizes from the one SVG
+# Run by the install (data/CMakeLists.txt): draws the hicolor theme's PNG sizes from the SVGs
 # and compresses the manual page and the changelog, into the build folder where they are older
 # than their sources, then installs them.
 set(sizes 16 32 48 64 128 256)
@@ -14,8 +14,14 @@ function(zembrit_make output source)
   endif()
 endfunction()
 
-set(svg ${ZEMBRIT_DATA_SOURCE}/zembrit.svg)
 foreach(size IN LISTS sizes)
+  # 16 px has a drawing of its own that keeps to whole pixels; the others are multiples of 32 px
+  # or large enough not to need one.
+  if(size EQUAL 16)
+    set(svg ${ZEMBRIT_DATA_SOURCE}/zembrit-16.svg)
+  else()
+    set(svg ${ZEMBRIT_DATA_SOURCE}/zembrit.svg)
+  endif()
   set(folder ${ZEMBRIT_DATA_BINARY}/icons/${size})
   file(MAKE_DIRECTORY ${folder})
   set(png ${folder}/${ZEMBRIT_APP_ID}.png)

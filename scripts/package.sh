@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debian package build/package/zembrit_<version>_amd64.deb
-# with Debian's hardening flags and checks it with lintian.
+# Installs what is missing and builds the Debian package with debhelper from debian/:
+# build/package/zembrit_<version>_amd64.deb and its debug symbols beside it,
+# build/package/zembrit-dbgsym_<version>_amd64.deb; lintian checks both and fails on a warning.
+# Two checkouts of one commit give the same packages byte for byte, wherever they lie and
+# whatever the umask: dpkg-buildpackage takes the time from the newest changelog entry, the
+# compiler maps the build folder away, dh_fixperms sets the modes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh dpkg-dev file lintian librsvg2-bin
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build/package-build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build build/package-build --parallel "$(nproc)"
-rm -f build/package/zembrit_*.deb
-(cd build/package-build && cpack -G DEB >/dev/null)
-deb=$(ls build/package/zembrit_*_amd64.deb)
+scripts/setup.sh build-essential debhelper lintian librsvg2-bin
+
+# Folders made here and by the build readable by all, as they would be anyway on most machines.
+umask 022
+version=$(dpkg-parsechangelog -S Version)
+out=build/package
+tree=$out/zembrit-$version
+rm -rf "$out"
+mkdir -p "$tree"
+# dpkg-buildpackage builds inside the tree it is given and writes the packages beside it: a
+# copy of this checkout's files (uncommitted changes too, build folders not) keeps both out of
+# the checkout and its parent folder.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z -co --exclude-standard |
+    tar --null --no-recursion --ignore-failed-read -T - -cf - 2>/dev/null | tar -xf - -C "$tree"
+else
+  tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+fi
+(cd "$tree" && dpkg-buildpackage --build=binary --no-sign --jobs-try="$(nproc)")
+
+deb=$out/zembrit_${version}_amd64.deb
+dbgsym=$out/zembrit-dbgsym_${version}_amd64.deb
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
-# lintian exits non-zero on an error; its warnings are shown too.
-lintian --info --display-info "$deb"
+# Infos are shown with their explanations; a warning or an error fails.
+lintian --fail-on error,warning --info --display-info "$deb" "$dbgsym"
 echo "Built $deb"
+echo "Debug symbols: $dbgsym"
