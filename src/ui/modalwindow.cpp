@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 
 ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips)
@@ -36,4 +37,14 @@ void ModalWindow::closeEvent(QCloseEvent* event)
 {
     m_discarded = true;
     event->accept();
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused control leaves come here: the records list and button pass Escape on.
+    if (event->matches(QKeySequence::Cancel)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "platform/version.h"
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
+#include "ui/wellview.h"
 #include "whenmodal.h"
 #include "windowchecks.h"
 
@@ -423,6 +424,43 @@ private slots:
         QCOMPARE(second, first);
         QCOMPARE(colourOf(*first, 8), white);
         QCOMPARE(colourOf(*first, 10), red);
+    }
+
+    // Opened with J from the well, the window goes with Escape as with «Закрыть»: hidden, and
+    // kept as it was left.
+    void escapeHidesTheWindowOpenedByItsKey()
+    {
+        MainWindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QPointer<QWidget> first;
+        bool hiddenByEscape = false;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (!w)
+                return;
+            if (QTest::qWaitForWindowActive(w)) {
+                parkPointer(*w);
+                movePointer(*w, QStringLiteral("Label8"));
+                QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                hiddenByEscape = !w->isVisible();
+            }
+            if (w->isVisible())
+                w->hide();
+        });
+        QTest::keyClick(f.window.well(), Qt::Key_J);
+        QVERIFY(qobject_cast<frmAbout*>(first.data()));
+        QVERIFY(hiddenByEscape);
+
+        QPointer<QWidget> second;
+        whenModal([&](QWidget* w) {
+            second = w;
+            if (w)
+                w->hide();
+        });
+        QTest::keyClick(f.window.well(), Qt::Key_J);
+        QCOMPARE(second, first);
+        QCOMPARE(colourOf(*first, 8), white);
     }
 
     void closeBoxDiscardsTheWindowAndTheNextOneIsNew()
