@@ -1,5 +1,7 @@
 #include "ui/modalwindow.h"
 
+#include "accessibility.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@ ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightT
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    installAccessibility(); // a dialog, named by its title
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
 }

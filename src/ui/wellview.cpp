@@ -1,5 +1,6 @@
 #include "ui/wellview.h"
 
+#include "accessibility.h"
 #include "game/paint.h"
 #include "ui/cellmarks.h"
 
@@ -48,6 +49,8 @@ int pastEdge(qreal edge)
 
 WellView::WellView(QWidget* parent) : QWidget(parent)
 {
+    installAccessibility();
+    setAccessibleName(QStringLiteral("Игровое поле"));
     setFixedSize(wellSize);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the image covers every pixel

@@ -4,6 +4,7 @@
 #include "ui/wellview.h"
 #include "wellgeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
 #include <QFontInfo>
@@ -26,6 +27,7 @@ private slots:
     void neighbouringBoxesMeetOnTheScreen_data();
     void neighbouringBoxesMeetOnTheScreen();
     void keysReachTheGameAsKeyThenText();
+    void wellAndScoreBoxAreNamedForAssistiveTechnology();
     void closeBoxEndsTheProgram();
 };
 
@@ -317,6 +319,35 @@ void TestFrmMain::keysReachTheGameAsKeyThenText()
     QCOMPARE(int(f.ml.CurColumn()->Y()), 13);
     QTest::keyClick(window.well(), Qt::Key_D);
     QCOMPARE(f.ended, 1);
+}
+
+// In the game's language, like every text of it; the score box has a name while it is
+// still empty.
+void TestFrmMain::wellAndScoreBoxAreNamedForAssistiveTechnology()
+{
+    MainWindowFixture f;
+    frmMain& window = f.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* well = QAccessible::queryAccessibleInterface(window.well());
+    QVERIFY(well);
+    QCOMPARE(well->role(), QAccessible::Canvas);
+    QCOMPARE(well->text(QAccessible::Name), QStringLiteral("Игровое поле"));
+    QVERIFY(well->state().focusable);
+
+    QLabel* scoreLabel = nullptr;
+    for (QLabel* label : window.centralWidget()->findChildren<QLabel*>())
+        if (label->frameShape() != QFrame::NoFrame)
+            scoreLabel = label;
+    QVERIFY(scoreLabel);
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(scoreLabel);
+    QVERIFY(score);
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Ваши очки"));
+    window.scoreBox().setText(QStringLiteral("120"));
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Ваши очки: 120"));
+    QCOMPARE(scoreLabel->text(), QStringLiteral("120")); // the box itself shows the score alone
+    window.scoreBox().setText(QString());
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Ваши очки"));
 }
 
 void TestFrmMain::closeBoxEndsTheProgram()
