@@ -28,11 +28,13 @@ std::optional<ColorCode> markedCode(QRgb colour)
     return std::nullopt;
 }
 
-void paintCellMark(QPainter& painter, QPoint cell, ColorCode code)
+void paintCellMark(QPainter& painter, const QRect& cell, qreal ratio, ColorCode code)
 {
     painter.save();
-    painter.translate(cell);
-    painter.setClipRect(QRect(0, 0, CellPx, CellPx));
+    painter.setClipRect(cell);
+    // From here on in the logical pixels of a cell of CellPx, its corner on a device pixel.
+    painter.translate(cell.topLeft());
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = inkFor(code);
     const QPen line(ink, Stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);

@@ -1,5 +1,6 @@
 #include "ui/frmabout.h"
 
+#include "activelabel.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/authorlinks.h"
@@ -57,44 +58,6 @@ Label* placed(Label* label, int number, int left, int top, int width, int height
 }
 
 } // namespace
-
-// A label that reports pointer moves over it and clicks (left button pressed and released
-// over it).
-class frmAbout::ActiveLabel final : public QLabel {
-public:
-    explicit ActiveLabel(QWidget* parent) : QLabel(parent)
-    {
-        setMouseTracking(true);
-        setCursor(Qt::PointingHandCursor);
-    }
-    std::function<void()> onMouseMove;
-    std::function<void()> onClick;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (onMouseMove)
-            onMouseMove();
-        event->accept();
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        m_pressed = event->button() == Qt::LeftButton;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
-        m_pressed = false;
-        event->accept();
-        if (click && onClick)
-            onClick();
-    }
-
-private:
-    bool m_pressed = false;
-};
 
 int StartDoc(Shell& shell, const QString& DocName)
 {
@@ -187,14 +150,14 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     setTextColour(author, darkBlue);
     author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    m_mailLink = placed(new ActiveLabel(m_frame), 10, 240, 3720, 3495, 255,
+    m_mailLink = placed(new ActiveLabel(QAccessible::Link, m_frame), 10, 240, 3720, 3495, 255,
                         AuthorLinks::mailLink.toString());
     m_mailLink->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
-    m_webLink =
-        placed(new ActiveLabel(m_frame), 11, 240, 4200, 3495, 255, AuthorLinks::webLink.toString());
+    m_webLink = placed(new ActiveLabel(QAccessible::Link, m_frame), 11, 240, 4200, 3495, 255,
+                       AuthorLinks::webLink.toString());
     m_webLink->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
-    m_closeText =
-        placed(new ActiveLabel(m_frame), 8, 1320, 4680, 1455, 255, QStringLiteral("Закрыть"));
+    m_closeText = placed(new ActiveLabel(QAccessible::Button, m_frame), 8, 1320, 4680, 1455, 255,
+                         QStringLiteral("Закрыть"));
     m_closeText->setFont(uiFont(UiFont::Tahoma, 9, true));
 
     const struct {

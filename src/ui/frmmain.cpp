@@ -116,7 +116,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
-    m_scoreBox.emplace(*m_score);
+    m_scoreBox.emplace(*m_score, QStringLiteral("Ваши очки"));
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
         w->setFocusPolicy(Qt::NoFocus);

@@ -1,13 +1,17 @@
 #include "ui/modalwindow.h"
 
+#include "accessibility.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 
 ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    installAccessibility(); // a dialog, named by its title
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
 }
@@ -36,4 +40,14 @@ void ModalWindow::closeEvent(QCloseEvent* event)
 {
     m_discarded = true;
     event->accept();
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused control leaves come here: the records list and button pass Escape on.
+    if (event->matches(QKeySequence::Cancel)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -6,9 +6,11 @@
 #include "platform/version.h"
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
+#include "ui/wellview.h"
 #include "whenmodal.h"
 #include "windowchecks.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -241,6 +243,53 @@ private slots:
         }
     }
 
+    void activeLabelsAreTheControlsTheyActAs_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("pressable");
+        QTest::newRow("Label8 close")
+            << 8 << QAccessible::Button << QStringLiteral("Закрыть") << true;
+        QTest::newRow("Label10 mail")
+            << 10 << QAccessible::Link << AuthorLinks::mailLink.toString() << true;
+        QTest::newRow("Label11 web")
+            << 11 << QAccessible::Link << AuthorLinks::webLink.toString() << true;
+        QTest::newRow("Label9 author, plain text")
+            << 9 << QAccessible::StaticText << AuthorLinks::authorLine.toString() << false;
+    }
+    // For assistive technology «Закрыть» is a button and the two links are links, each named by
+    // its text; pressing them does what a click does. They still take no keyboard focus, so the
+    // window looks as it always has.
+    void activeLabelsAreTheControlsTheyActAs()
+    {
+        QFETCH(int, number);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(bool, pressable);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showAway(window));
+        QLabel* l = label(window, number);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), role);
+        QCOMPARE(seen->text(QAccessible::Name), name);
+        QAccessibleActionInterface* actions = seen->actionInterface();
+        const QStringList pressing = {QAccessibleActionInterface::pressAction()};
+        QCOMPARE(actions ? actions->actionNames() : QStringList(),
+                 pressable ? pressing : QStringList());
+        if (!pressable)
+            return;
+
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.isVisible(), number != 8);
+        QCOMPARE(shell.documents, number == 8 ? QStringList() : QStringList{name});
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
     void hoverColoursChangeOnlyOnTheirOwnMoves_data()
     {
         QTest::addColumn<QStringList>("path");
@@ -423,6 +472,43 @@ private slots:
         QCOMPARE(second, first);
         QCOMPARE(colourOf(*first, 8), white);
         QCOMPARE(colourOf(*first, 10), red);
+    }
+
+    // Opened with J from the well, the window goes with Escape as with «Закрыть»: hidden, and
+    // kept as it was left.
+    void escapeHidesTheWindowOpenedByItsKey()
+    {
+        MainWindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QPointer<QWidget> first;
+        bool hiddenByEscape = false;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (!w)
+                return;
+            if (QTest::qWaitForWindowActive(w)) {
+                parkPointer(*w);
+                movePointer(*w, QStringLiteral("Label8"));
+                QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                hiddenByEscape = !w->isVisible();
+            }
+            if (w->isVisible())
+                w->hide();
+        });
+        QTest::keyClick(f.window.well(), Qt::Key_J);
+        QVERIFY(qobject_cast<frmAbout*>(first.data()));
+        QVERIFY(hiddenByEscape);
+
+        QPointer<QWidget> second;
+        whenModal([&](QWidget* w) {
+            second = w;
+            if (w)
+                w->hide();
+        });
+        QTest::keyClick(f.window.well(), Qt::Key_J);
+        QCOMPARE(second, first);
+        QCOMPARE(colourOf(*first, 8), white);
     }
 
     void closeBoxDiscardsTheWindowAndTheNextOneIsNew()

@@ -285,6 +285,41 @@ private slots:
         QCOMPARE(second, QStringLiteral("Command1"));
     }
 
+    void escapeHidesTheWindowWhereverItsFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on the list") << QStringLiteral("List1");
+        QTest::newRow("on the button") << QStringLiteral("Command1");
+    }
+    // Escape hides the window as its button does; the next showing reuses it.
+    void escapeHidesTheWindowWhereverItsFocus()
+    {
+        QFETCH(QString, focus);
+        MainWindowFixture f;
+        QPointer<QWidget> first;
+        bool hiddenByEscape = false;
+        whenModal([&](QWidget* w) {
+            first = w;
+            if (!w)
+                return;
+            if (QTest::qWaitForWindowActive(w)) {
+                w->findChild<QWidget*>(focus)->setFocus();
+                QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                hiddenByEscape = !w->isVisible();
+            }
+            clickClose(w);
+        });
+        f.window.showRecords(listed(threeRecords));
+        QVERIFY(first);
+        QVERIFY(hiddenByEscape);
+
+        QPointer<QWidget> second;
+        std::optional<QStringList> items;
+        readListThenClose(items, &second);
+        f.window.showRecords(listed(threeRecords));
+        QCOMPARE(second, first);
+    }
+
     void hiddenWindowIsReusedAndListedOnceAgain()
     {
         MainWindowFixture f;

@@ -4,7 +4,9 @@
 #include "ui/wellview.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
+#include <QtMath>
 
 // The well's drawing surface in pattern mode and in the default look.
 class TestWellView : public QObject {
@@ -17,6 +19,8 @@ private slots:
     void defaultLookIsPlainBoxes();
     void onlyTheChangedBoxIsRepainted_data();
     void onlyTheChangedBoxIsRepainted();
+    void cellsKeepTheirPlaceOnAScreenOfAnotherScale_data();
+    void cellsKeepTheirPlaceOnAScreenOfAnotherScale();
     void marksAreDrawnAtDeviceResolution();
     void marksStayApartWithoutColour_data();
     void marksStayApartWithoutColour();
@@ -141,7 +145,7 @@ void TestWellView::patternsMarkEachCodeOnItsOwn()
     // Erased, the cell is plain white again, mark and all.
     PaintCells(well, 4, 7, 4, 7, EMPTY);
     QVERIFY(samePixels(cellOf(well.picture(), 4, 7),
-                       cellPicture(EMPTY, false, cell.devicePixelRatio())));
+                       cellPicture(EMPTY, false, cell.devicePixelRatio(), cell.size())));
 }
 
 // A flashed row, a flashed column and a falling column are painted as one box each: every
@@ -209,6 +213,23 @@ void TestWellView::onlyTheChangedBoxIsRepainted_data()
     QTest::newRow("patterns") << true;
 }
 
+namespace {
+// A box's repaint is the box itself at a whole scale factor. At an uneven one the picture may
+// lie up to a device pixel off the logical grid, so the well asks for a logical pixel more on
+// each side, and Qt's rounding to device pixels and back may add one; never more.
+void checkRepaint(const QRegion& painted, const QRect& box, const QWidget& well)
+{
+    const qreal ratio = well.devicePixelRatioF();
+    if (ratio == qFloor(ratio)) {
+        QCOMPARE(painted, QRegion(box));
+        return;
+    }
+    QVERIFY2(QRegion(box).subtracted(painted).isEmpty(), "the box is not repainted whole");
+    QVERIFY2(painted.subtracted(QRegion(box.adjusted(-2, -2, 2, 2))).isEmpty(),
+             "more than the box is repainted");
+}
+} // namespace
+
 void TestWellView::onlyTheChangedBoxIsRepainted()
 {
     QFETCH(bool, patterns);
@@ -223,13 +244,56 @@ void TestWellView::onlyTheChangedBoxIsRepainted()
     PaintCells(well, 5, 1, 5, 4, RED);
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, QRegion(120, 0, 30, 120));
+    checkRepaint(spy.painted, QRect(120, 0, 30, 120), well);
+    if (QTest::currentTestFailed())
+        return;
 
     spy.painted = QRegion();
     PaintCells(well, 2, 16, 5, 16, FLASH);
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, QRegion(30, 450, 120, 30));
+    checkRepaint(spy.painted, QRect(30, 450, 120, 30), well);
+}
+
+void TestWellView::cellsKeepTheirPlaceOnAScreenOfAnotherScale_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("first screen to second") << 0 << 1;
+    QTest::newRow("second screen to first") << 1 << 0;
+}
+
+// A well moved to a screen of another scale keeps its picture: every cell, on the device edges
+// of the new scale, shows the box it had. Needs two screens of different scale factors, as
+// tests/ui/twoscreens.json gives the offscreen platform (tests/ui/CMakeLists.txt).
+void TestWellView::cellsKeepTheirPlaceOnAScreenOfAnotherScale()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different scale factors");
+    const auto placeOn = [](QWidget& w, const QScreen* screen) {
+        w.move(screen->geometry().topLeft() + QPoint(10, 10));
+    };
+    WellView well;
+    placeOn(well, screens[from]);
+    well.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&well));
+    QCOMPARE(well.devicePixelRatioF(), screens[from]->devicePixelRatio());
+    const auto codeAt = [](int x, int y) { return (x * 3 + y) % 5 + GREY; }; // no two alike
+    for (int y = 1; y <= 16; ++y)
+        for (int x = 1; x <= 9; ++x)
+            PaintCells(well, x, y, x, y, ColorCode(codeAt(x, y)));
+
+    placeOn(well, screens[to]);
+    QTRY_COMPARE(well.picture().devicePixelRatio(), screens[to]->devicePixelRatio());
+    QStringList wrong;
+    for (int y = 1; y <= 16; ++y)
+        for (int x = 1; x <= 9; ++x)
+            if (readCell(well.picture(), x, y, false) != codeAt(x, y))
+                wrong << QStringLiteral("(%1, %2)").arg(x).arg(y);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
 }
 
 namespace {

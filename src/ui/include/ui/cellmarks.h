@@ -6,7 +6,7 @@
 #include <optional>
 
 class QPainter;
-class QPoint;
+class QRect;
 
 // Pattern mode: a mark over each coloured cell, so that the cells can be told apart by shape
 // as well as by colour. Every code a column uses and the flash have a mark of their own
@@ -17,7 +17,8 @@ class QPoint;
 // colours the game never paints.
 std::optional<ColorCode> markedCode(QRgb colour);
 
-// Draws the mark of `code` over the cell whose top-left corner is `cell`, in logical pixels.
-// The mark stays inside the cell; drawn at the painter's device resolution, it stays sharp
-// on scaled screens.
-void paintCellMark(QPainter& painter, QPoint cell, ColorCode code);
+// Draws the mark of `code` over a cell: `cell` is the cell's box in device pixels, between the
+// device edges of its boundaries, and `painter` paints in device pixels. The mark is drawn at
+// the device pixel ratio `ratio`, sharp on scaled screens, from the cell's own top-left pixel,
+// and stays inside the box; cells of one size carry the same pixels.
+void paintCellMark(QPainter& painter, const QRect& cell, qreal ratio, ColorCode code);

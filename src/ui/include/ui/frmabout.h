@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class ActiveLabel;
 class Dialogs;
 class QFrame;
 class QLabel;
@@ -28,8 +29,6 @@ public:
              VersionNumbers version = programVersion);
 
 private:
-    class ActiveLabel;
-
     void Load(VersionNumbers version);
     void frameMouseMove();
 

@@ -6,7 +6,8 @@
 
 // A secondary window: fixed size, a title bar with only the close box, modal for the whole
 // program while shown. Hiding it ends a modal showing and keeps the window as it is; its close
-// box ends the showing too and marks the window discarded, for its owner to delete.
+// box ends the showing too and marks the window discarded, for its owner to delete. Escape
+// hides it, as the window's own «Закрыть» does and as Escape leaves a dialog on every desktop.
 class ModalWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ protected:
     ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips);
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_discarded = false;

@@ -9,7 +9,8 @@
 
 // Picture1: the well's drawing surface. It keeps its picture in an image at device
 // resolution, so an uncovered window comes back without the game painting anything, and
-// each box repaints only its own rectangle. It is the only widget that takes the keyboard.
+// each box repaints only its own rectangle. It is the only widget that takes the keyboard;
+// assistive technology knows it as a canvas named «Игровое поле».
 class WellView final : public QWidget, public Surface {
     Q_OBJECT
 public:
@@ -27,7 +28,8 @@ public:
 
     // The colour shown at a logical pixel, read from the kept picture.
     QRgb pixelAt(QPoint logical) const;
-    // The kept picture, at device resolution.
+    // The kept picture, at device resolution: each box covers the device pixels between the
+    // deviceEdge() of its boundaries.
     const QImage& picture() const { return m_image; }
 
 protected:
