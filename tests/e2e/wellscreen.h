@@ -4,7 +4,7 @@
 // (an X server, a Wayland compositor): the colours of the well's cells and the menu bar, read
 // from a picture of the window; helper programs run to their end.
 
-#include "wellgeometry.h"
+#include "game/wellgeometry.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -35,10 +35,10 @@
  *
  * The window is found by _NET_WM_PID; the well is the WellWidthPx x WellHeightPx area at
  * (WellLeftPx, height - MainClientHeightPx) of the top-level window, whose client area is
- * MainClientWidthPx x MainClientHeightPx below the menu bar (wellgeometry.h).
+ * MainClientWidthPx x MainClientHeightPx below the menu bar (game/wellgeometry.h).
  */
 #define _GNU_SOURCE
-#include "wellgeometry.h"
+#include "game/wellgeometry.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
