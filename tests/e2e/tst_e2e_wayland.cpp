@@ -65,16 +65,6 @@ void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
             collectWindows(child.toObject(), windows);
 }
 
-// Whether the menu bar shows «Пуск» enabled: the pause key leaves it so, the start key greys
-// it out while the game runs.
-std::optional<bool> startItemEnabled(const Screen& s)
-{
-    const QList<Ink> ink = menuInk(s.menuBar);
-    if (ink.isEmpty())
-        return std::nullopt;
-    return ink.first().darkest < 100;
-}
-
 // One run of the game on the compositor: its process, its window in sway's tree, keys typed
 // into it, its well seen.
 class WaylandGame {

@@ -183,6 +183,16 @@ inline QList<Ink> menuInk(const QImage& bar)
     return groups;
 }
 
+// Whether the menu bar shows «Пуск» enabled: the pause key leaves it so, the start key greys
+// it out while the game runs.
+inline std::optional<bool> startItemEnabled(const Screen& s)
+{
+    const QList<Ink> ink = menuInk(s.menuBar);
+    if (ink.isEmpty())
+        return std::nullopt;
+    return ink.first().darkest < 100;
+}
+
 // A copy of the built game in the test's own folder, so that no records file is ever written
 // beside the build; empty when it could not be made.
 inline QString copyOfGame(const QString& folder)
