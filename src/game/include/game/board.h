@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colors.h"
-#include "wellgeometry.h"
+#include "game/wellgeometry.h"
 
 #include <array>
 #include <cassert>
