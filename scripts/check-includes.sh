@@ -1,24 +1,60 @@
 #!/usr/bin/env bash
-# Fails on an include that gets round the layers, which the build cannot see:
-#   - a path with "..": it reaches a folder by the including file's place, not the include
-#     roots of what the target links;
+# Fails on a way round the layers that the build cannot see:
+#   - an include by a path with "..": it reaches a folder by the including file's place, not
+#     the include roots of what the target links;
 #   - a Qt header named with its module folder (<QtWidgets/QWidget>): every Qt module sits under
 #     one root that any Qt target sees; by its class name alone (<QWidget>) a header is found
-#     only by a target that links its module.
+#     only by a target that links its module;
+#   - a CMake file that names something in another folder by a "../" path (a source compiled
+#     once more, a folder of headers): what another folder offers comes through its target.
+# One grep for each kind of file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.c' 2>/dev/null ||
-                     find src app tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c')
-[[ ${#files[@]} -gt 0 ]] || { echo "no source files found"; exit 1; }
-bad=0
-for f in "${files[@]}"; do
-  [[ -f $f ]] || continue
-  while IFS= read -r hit; do
-    echo "$f:$hit"
-    bad=1
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("([^"]*/)?\.\./|<Qt[A-Za-z0-9]+/)' "$f" || true)
-done
-if [[ $bad -ne 0 ]]; then
-  echo "include by the folder's own name (\"game/board.h\") or the Qt class name (<QWidget>)"
+
+# Known: FILE:PATTERN of the line. The release comes from the changelog before the project
+# exists, by the module's own place. To go: the picture test of control/ compiled once more for
+# the real well's pattern mode, until it has a target of its own.
+known=(
+  'cmake/release.cmake:changelog'
+  'tests/ui/CMakeLists.txt:\.\./control/tst_picture\.cpp'
+)
+
+# The files of the repository with these names (git's patterns), or below the top when this is
+# not a git work tree (a copy in a fresh root).
+files() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -co --exclude-standard -- "$@"
+  else
+    local names=(-name "$1") pattern
+    for pattern in "${@:2}"; do names+=(-o -name "$pattern"); done
+    find . \( -name 'build*' -o -name .git \) -prune -o -type f \( "${names[@]}" \) -print |
+      sed 's|^\./||'
+  fi | while IFS= read -r file; do
+    [[ -f $file ]] && printf '%s\n' "$file"
+  done
+}
+
+mapfile -t sources < <(files '*.cpp' '*.h' '*.c')
+mapfile -t cmake < <(files '*CMakeLists.txt' '*.cmake')
+if [[ ${#sources[@]} -eq 0 || ${#cmake[@]} -eq 0 ]]; then
+  echo "no source or CMake files found"
+  exit 1
 fi
-exit $bad
+
+# grep ends with 1 when nothing matches, as it should, and with 2 when it cannot read.
+search() {
+  grep -HnE "$@" || [[ $? -eq 1 ]]
+}
+includes=$(search '^[[:space:]]*#[[:space:]]*include[[:space:]]*("([^"]*/)?\.\./|<Qt[A-Za-z0-9]+/)' \
+  -- "${sources[@]}")
+paths=$(search '^[^#]*\.\./[^./[:space:]"]+/' -- "${cmake[@]}")
+for entry in "${known[@]}"; do
+  paths=$(grep -vE "^${entry%%:*}:[0-9]+:.*${entry#*:}" <<<"$paths" || true)
+done
+
+[[ -z $includes && -z $paths ]] && exit 0
+[[ -n $includes ]] && printf '%s\n%s\n' "$includes" \
+  "include by the folder's own name (\"game/board.h\") or the Qt class name (<QWidget>)"
+[[ -n $paths ]] && printf '%s\n%s\n' "$paths" \
+  "reach another folder's files through a target it offers, not by a ../ path"
+exit 1

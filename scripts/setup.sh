@@ -15,6 +15,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   # under; the benchmark's smoke run (hyperfine, read through python3).
   packages+=(sway wtype grim qt6-wayland qt6-gtk-platformtheme gnome-themes-extra hyperfine
              python3)
+  # The clock second a real-window test starts the game at, which its colours are seeded from.
+  packages+=(faketime)
   shift
 fi
 packages+=("$@")

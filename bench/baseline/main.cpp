@@ -1,7 +1,7 @@
 // A plain Qt window of the main window's shape: menu bar with five items, the white well in
-// the client area below it, as wellgeometry.h gives them, and the two labels under the well.
+// the client area below it, as game/wellgeometry.h gives them, and the two labels under the well.
 // No game behind it.
-#include "wellgeometry.h"
+#include "game/wellgeometry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,13 +2,17 @@
 
 // A game foreseen with the game's own rules: the colours it deals from the clock second it was
 // seeded with, and a few drops that clear one row of one colour and nothing else, with the well
-// that each of them must leave on screen.
+// that each of them must leave on screen. The game is started with its clock pinned at that
+// second.
 
 #include "fakewell.h"
 #include "game/cline.h"
 #include "game/paint.h"
 #include "game/well.h"
 #include "wellscreen.h"
+
+#include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -124,22 +128,49 @@ inline std::optional<Plan> planRun(int seed)
     return std::nullopt;
 }
 
-// The clock seconds from `first` to `last` (round the minute) whose first column is the one seen.
-inline std::vector<int> seedsDealing(const SeenColumn& seen, int first, int last)
+// The first second of the minute whose colours make a clean run within a few columns: the one
+// a planned game is started at.
+inline std::optional<int> plannedSecond()
 {
-    std::vector<int> seeds;
-    for (int second = first;; second = (second + 1) % 60) {
-        const Colours column = dealt(second, 1).front();
-        bool same = true;
-        for (int i = 0; i < 4; ++i)
-            same = same && (paletteRgb(column[static_cast<std::size_t>(i)]) | 0xff000000) ==
-                               seen.colours[static_cast<std::size_t>(i)];
-        if (same)
-            seeds.push_back(second);
-        if (second == last)
-            break;
-    }
-    return seeds;
+    for (int second = 0; second < 60; ++second)
+        if (planRun(second))
+            return second;
+    return std::nullopt;
+}
+
+// What runs a game with its wall clock standing still at `second` of a minute, which it seeds
+// its colours from: libfaketime (ZEMBRIT_FAKETIME) preloaded by `env`, after any launcher and
+// into the game alone. Its timers run on the monotonic clock, which goes on.
+inline QStringList pinnedClock(int second)
+{
+    // A game built with AddressSanitizer wants the sanitizer's runtime first of all libraries.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    return {QStringLiteral("env"), QStringLiteral("LD_PRELOAD=" ZEMBRIT_FAKETIME),
+            QStringLiteral("FAKETIME=2024-01-01 12:00:%1").arg(second, 2, 10, QLatin1Char('0')),
+            QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1"),
+            // File times as they are, which fontconfig checks its caches by.
+            QStringLiteral("NO_FAKE_STAT=1"),
+            QStringLiteral("ASAN_OPTIONS=") + (asan.isEmpty() ? QString() : asan + u':') +
+                QStringLiteral("verify_asan_link_order=0")};
+}
+
+// libfaketime names a semaphore and shared memory after the process when it starts, and leaves
+// them behind in /dev/shm when the process is killed; a later process of the same number would
+// fail on them. Once the game is up it has them open, and their names can go.
+inline void releasePinnedClock(qint64 pid)
+{
+    QFile::remove(QStringLiteral("/dev/shm/faketime_shm_%1").arg(pid));
+    QFile::remove(QStringLiteral("/dev/shm/sem.faketime_sem_%1").arg(pid));
+}
+
+// Whether the column is the first one a game seeded at `second` deals.
+inline bool firstDealtAt(int second, const SeenColumn& seen)
+{
+    const Colours column = dealt(second, 1).front();
+    for (std::size_t i = 0; i < column.size(); ++i)
+        if ((paletteRgb(column[i]) | 0xff000000) != seen.colours[i])
+            return false;
+    return true;
 }
 
 inline bool shows(const Screen& s, const Board& board)

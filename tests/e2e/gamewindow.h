@@ -1,16 +1,18 @@
 #pragma once
 
 // The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched through the X server's pixels of its window, read by the probe
-// (zprobe, ZEMBRIT_PROBE) outside the test.
+// xdotool) and watched in the test's own process: its windows and their pixels as the X
+// server shows them (xlook).
 
 #include "wellscreen.h"
+#include "xlook.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 
+#include <cstdlib>
 #include <unistd.h>
 
 inline bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
@@ -31,16 +33,44 @@ inline qint64 cpuMilliseconds(qint64 pid)
     return -1;
 }
 
-// The pixels of an X window as the X server shows them, in device pixels, read by the probe;
-// null while the window has none.
+// The test's own connection to the X server, kept for every look; null without one.
+inline _XDisplay* lookDisplay()
+{
+    static _XDisplay* const display = xlookOpen();
+    return display;
+}
+
+// The pixels of an X window as the X server shows them, in device pixels; null while the
+// window has none.
 inline QImage grabWindow(quint64 window)
 {
-    QProcess probe;
-    probe.start(QStringLiteral(ZEMBRIT_PROBE), {"grab", QString::number(window)});
-    if (!probe.waitForFinished(ReactionMs) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
+    XlookPicture picture;
+    if (!lookDisplay() || !xlookWindow(lookDisplay(), window, &picture))
         return {};
-    return QImage::fromData(probe.readAllStandardOutput(), "PPM");
+    return QImage(
+        reinterpret_cast<uchar*>(picture.pixels), picture.width, picture.height, picture.width * 4,
+        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, picture.pixels);
+}
+
+// The windows on screen that a process shows, with a name, as X window ids in ascending
+// order.
+inline QList<quint64> windowsOf(qint64 pid)
+{
+    std::array<unsigned long, 32> found{};
+    const int count =
+        lookDisplay() ? xlookWindowsOf(lookDisplay(), pid, found.data(), int(found.size())) : 0;
+    QList<quint64> windows;
+    for (int i = 0; i < std::min(count, int(found.size())); ++i)
+        windows << found[static_cast<std::size_t>(i)];
+    return windows;
+}
+
+inline QString windowName(quint64 window)
+{
+    char name[256];
+    if (!lookDisplay() || !xlookName(lookDisplay(), window, name, sizeof name))
+        return {};
+    return QString::fromUtf8(name);
 }
 
 // One run of the game: its process, its window, keys sent to it, its well seen.
@@ -76,14 +106,15 @@ public:
                             m_launcher.mid(1) + QStringList{m_binary} + m_arguments);
         if (!m_process.waitForStarted(StartupMs))
             return false;
-        QByteArray ids;
-        if (!run(QStringLiteral("xdotool"),
-                 {"search", "--sync", "--all", "--onlyvisible", "--pid",
-                  QString::number(m_process.processId()), "--name", "^Zembrit$"},
-                 &ids, StartupMs))
-            return false;
-        m_window = ids.split('\n').value(0).trimmed().toULongLong();
-        if (m_window == 0)
+        const bool shown = QTest::qWaitFor(
+            [this] {
+                for (const quint64 window : windowsOf(m_process.processId()))
+                    if (windowName(window) == u"Zembrit")
+                        m_window = window;
+                return m_window != 0 || m_process.state() == QProcess::NotRunning;
+            },
+            StartupMs);
+        if (!shown || m_window == 0)
             return false;
         // No window manager: the window gets the keyboard focus directly.
         if (!xdotool({"windowfocus", "--sync", QString::number(m_window)}))
@@ -135,17 +166,7 @@ private:
 // The game's windows on screen, as X window ids in ascending order.
 inline QList<quint64> visibleWindows(const Game& game)
 {
-    QByteArray ids;
-    // No window at all is an answer too: xdotool then ends with code 1.
-    run(QStringLiteral("xdotool"),
-        {"search", "--all", "--onlyvisible", "--pid", QString::number(game.pid()), "--name", "."},
-        &ids);
-    QList<quint64> windows;
-    for (const QByteArray& id : ids.split('\n'))
-        if (const quint64 window = id.trimmed().toULongLong())
-            windows << window;
-    std::sort(windows.begin(), windows.end());
-    return windows;
+    return windowsOf(game.pid());
 }
 
 // The game's windows on screen other than its main window: its message and input boxes, and
@@ -155,13 +176,6 @@ inline QList<quint64> otherWindows(const Game& game)
     QList<quint64> windows = visibleWindows(game);
     windows.removeAll(game.window());
     return windows;
-}
-
-inline QString windowName(quint64 window)
-{
-    QByteArray name;
-    xdotool({"getwindowname", QString::number(window)}, &name);
-    return QString::fromUtf8(name).trimmed();
 }
 
 inline bool focusAndPress(quint64 window, const QStringList& keys)

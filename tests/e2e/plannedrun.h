@@ -1,13 +1,12 @@
 #pragma once
 
-// A run planned in the real window: the test learns the game's colour sequence from the clock
-// second it was seeded with, and plays four columns into a row of one colour. The game's own
-// rules, linked into the test, foresee the colours and the well.
+// A run planned in the real window: the game is started with its clock pinned at a second
+// whose colour sequence the test knows, and plays four columns into a row of one colour. The
+// game's own rules, linked into the test, foresee the colours and the well.
 
 #include "clearingplan.h"
 #include "gamewindow.h"
 
-#include <QTime>
 #include <functional>
 #include <memory>
 
@@ -16,38 +15,40 @@ struct PlannedGame {
     Plan plan;
 };
 
-// Starts the program and, with `startGame`, a game in it, until a start can be told apart
-// from the other seconds it may have been seeded at and its colours make a clean run within a
-// few columns. Empty when no start did.
+// Starts the program with its clock pinned at the planned second and, with `startGame`, a game
+// in it; empty when the game did not deal the planned colours.
 inline std::optional<PlannedGame> startPlannedGame(const QString& binary,
                                                    const std::function<bool(Game&)>& startGame)
 {
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        auto game = std::make_unique<Game>(binary);
-        const int before = QTime::currentTime().second();
-        if (!game->start()) {
-            qWarning("the game window did not come up");
-            return std::nullopt;
-        }
-        const int after = QTime::currentTime().second();
-        if (!startGame(*game))
-            return std::nullopt;
-        std::optional<SeenColumn> seen;
-        if (!game->waitFor([&](const Screen& s) {
-                seen = loneColumn(s);
-                return seen && seen->x == 5;
-            })) {
-            qWarning("no column was dealt:%s", qPrintable(describe(game->last())));
-            return std::nullopt;
-        }
-        const std::vector<int> seeds = seedsDealing(*seen, before, after);
-        if (seeds.size() != 1)
-            continue;
-        if (std::optional<Plan> plan = planRun(seeds.front()))
-            return PlannedGame{std::move(game), *plan};
+    const std::optional<int> second = plannedSecond();
+    if (!second) {
+        qWarning("no second of the minute gives a clean run within a few columns");
+        return std::nullopt;
     }
-    qWarning("no start gave a clean run within a few columns");
-    return std::nullopt;
+    auto game = std::make_unique<Game>(binary, pinnedClock(*second),
+                                       QProcessEnvironment::systemEnvironment());
+    const bool started = game->start();
+    releasePinnedClock(game->pid());
+    if (!started) {
+        qWarning("the game window did not come up");
+        return std::nullopt;
+    }
+    if (!startGame(*game))
+        return std::nullopt;
+    std::optional<SeenColumn> seen;
+    if (!game->waitFor([&](const Screen& s) {
+            seen = loneColumn(s);
+            return seen && seen->x == WellEntryColumn;
+        })) {
+        qWarning("no column was dealt:%s", qPrintable(describe(game->last())));
+        return std::nullopt;
+    }
+    if (!firstDealtAt(*second, *seen)) {
+        qWarning("the first column is not the one dealt at second %d: the clock was not pinned",
+                 *second);
+        return std::nullopt;
+    }
+    return PlannedGame{std::move(game), *planRun(*second)};
 }
 
 // Drops every column of the plan but the last, and steers the last one into place above its

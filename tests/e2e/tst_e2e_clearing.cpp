@@ -1,6 +1,6 @@
-// A run cleared in the real window: the test learns the game's colour sequence from the clock
-// second it was seeded with, plays four columns into a row of one colour, and watches the run
-// flash yellow, vanish and the cells above it fall, exactly as the rules say.
+// A run cleared in the real window: the test pins the clock second the game seeds its colours
+// from, plays four columns into a row of one colour, and watches the run flash yellow, vanish
+// and the cells above it fall, exactly as the rules say.
 
 #include "plannedrun.h"
 #include "xkeys.h"
@@ -66,8 +66,6 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
 {
     QFETCH(QStringList, mashed);
     QFETCH(bool, pauseItem);
-    // The game seeds its colours from the clock's second; a start that cannot be told apart
-    // from another second, or whose colours make no clean run soon, is tried again.
     std::optional<PlannedGame> planned =
         startPlannedGame(m_binary, [](Game& game) { return game.keys({QStringLiteral("g")}); });
     QVERIFY(planned);

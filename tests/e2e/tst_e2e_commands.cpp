@@ -65,9 +65,9 @@ private slots:
     void qtOptionsAreHandedToQt();
 
 private:
-    // Starts a game with the start key and returns its first column, seen in rows 1..4 of
-    // column 5. With `varied`, deals again until the column has at least two colours, so
-    // that a rotation shows and a drop makes no run.
+    // Starts a game with the start key and returns its first column, seen in column 5 as it
+    // falls. With `varied`, deals again until the column has at least two colours, so that a
+    // rotation shows and a drop makes no run.
     std::optional<SeenColumn> startGame(bool varied);
 
     QTemporaryDir m_dir;
@@ -105,10 +105,10 @@ std::optional<SeenColumn> TestE2eCommands::startGame(bool varied)
         std::optional<SeenColumn> first;
         const bool seen = m_game->waitFor([&](const Screen& s) {
             first = loneColumn(s);
-            return first && first->x == 5 && first->y == 1;
+            return first && first->x == WellEntryColumn;
         });
         if (!seen) {
-            qWarning("no column in rows 1..4 of column 5:%s", qPrintable(describe(m_game->last())));
+            qWarning("no column in column 5:%s", qPrintable(describe(m_game->last())));
             return std::nullopt;
         }
         if (!varied || !uniform(*first))
@@ -129,13 +129,19 @@ void TestE2eCommands::startKeyDealsAColumnAtTheTop_data()
 void TestE2eCommands::startKeyDealsAColumnAtTheTop()
 {
     QFETCH(QString, keysym);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     QVERIFY(m_game->keys({keysym}));
     std::optional<SeenColumn> column;
     QVERIFY2(m_game->waitFor([&](const Screen& s) { return (column = loneColumn(s)).has_value(); }),
              qPrintable(describe(m_game->last())));
-    // Seen the moment it is dealt, before its first step a second later.
+    const qint64 seenAfter = sinceKey.elapsed();
     QCOMPARE(column->x, 5);
-    QCOMPARE(column->y, 1);
+    // Its first step comes a full second after the key at the earliest: a look within that
+    // second sees it where it was dealt.
+    QVERIFY2(
+        column->y == 1 || seenAfter >= 900,
+        qPrintable(QStringLiteral("row %1, %2 ms after the key").arg(column->y).arg(seenAfter)));
 }
 
 void TestE2eCommands::arrowsMoveTheColumnSideways()
@@ -203,35 +209,38 @@ void TestE2eCommands::spaceDropsTheColumnToTheFloor()
              qPrintable(describe(m_game->last())));
 }
 
+// Whenever the key comes, before or after a tick, the column stays where the window shows it
+// once the window shows the pause.
 void TestE2eCommands::pauseKeyStopsAndResumesTheFall()
 {
     QVERIFY(startGame(false));
+    QVERIFY(m_game->waitFor([](const Screen& s) { return startItemEnabled(s) == false; }));
 
-    // Pause just after a step, so that the next one would be a second away.
-    QVERIFY2(m_game->waitFor([](const Screen& s) {
-        const auto c = loneColumn(s);
-        return c && c->y == 2;
+    QVERIFY(m_game->keys({"f"}));
+    // Paused: the pause key enables «Пуск» again.
+    std::optional<SeenColumn> paused;
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
+        paused = loneColumn(s);
+        return paused && startItemEnabled(s) == true;
     }),
              qPrintable(describe(m_game->last())));
-    QVERIFY(m_game->keys({"f"}));
-
-    QElapsedTimer paused;
-    paused.start();
-    while (paused.elapsed() < 2500) {
-        const auto c = loneColumn(m_game->look());
-        QVERIFY2(c && c->y == 2, qPrintable(describe(m_game->last())));
+    // Nothing moves for two ticks and more.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        QVERIFY2(loneColumn(m_game->look()) == paused, qPrintable(describe(m_game->last())));
         QTest::qWait(100);
     }
 
     QElapsedTimer resumed;
     resumed.start();
     QVERIFY(m_game->keys({"Cyrillic_a"}));
-    QVERIFY2(m_game->waitFor([](const Screen& s) {
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
-        return c && c->y == 3;
+        return c && c->x == paused->x && c->y > paused->y && c->colours == paused->colours;
     }),
              qPrintable(describe(m_game->last())));
-    // A resume starts a full new second.
+    // A resume starts a full new second, which begins after the key was sent.
     QVERIFY2(resumed.elapsed() >= 970, qPrintable(QString::number(resumed.elapsed())));
 }
 
@@ -315,14 +324,13 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
         QVERIFY(m_game->clickMenu(startItem.x(), startItem.y()));
     else
         QVERIFY(m_game->keys({"g"}));
-    QVERIFY2(m_game->waitFor([](const Screen& s) {
+    // Two steps down: the start has been painted, the menu with it, and a column dealt anew
+    // shows above this one for two seconds.
+    int row = 0;
+    QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
-        return c && c->x == 5 && c->y == 1;
-    }),
-             qPrintable(describe(m_game->last())));
-    QVERIFY2(m_game->waitFor([](const Screen& s) {
-        const auto c = loneColumn(s);
-        return c && c->y == 2;
+        row = c && c->x == 5 ? c->y : 0;
+        return row >= 3;
     }),
              qPrintable(describe(m_game->last())));
 
@@ -333,23 +341,23 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
 
     QVERIFY(m_game->clickMenu(startItem.x(), startItem.y()));
     if (restarts) {
-        QVERIFY2(m_game->waitFor([](const Screen& s) {
+        QVERIFY2(m_game->waitFor([&](const Screen& s) {
             const auto c = loneColumn(s);
-            return c && c->x == 5 && c->y == 1;
+            return c && c->x == 5 && c->y < row;
         }),
                  qPrintable(describe(m_game->last())));
     } else {
         // The item is disabled: the column goes on falling and never comes back up.
         QElapsedTimer clock;
         clock.start();
-        int lowest = 2;
+        int lowest = row;
         while (clock.elapsed() < 2200) {
             const auto c = loneColumn(m_game->look());
             QVERIFY2(c && c->y >= lowest, qPrintable(describe(m_game->last())));
             lowest = c->y;
             QTest::qWait(50);
         }
-        QVERIFY(lowest >= 3);
+        QVERIFY(lowest > row);
     }
 }
 

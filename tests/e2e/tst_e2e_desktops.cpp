@@ -429,7 +429,8 @@ void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
     const quint64 about = waitForWindow(*run.game, QStringLiteral("О программе"));
     QVERIFY2(about, "the About window did not open");
     // The centre of the web link: its label's box in the frame (120, 0), in twips.
-    const QPoint link((120 + 240 + 3495 / 2) / 15, (4200 + 255 / 2) / 15);
+    const QPoint link((120 + 240 + 3495 / 2) / WellTwipsPerPixel,
+                      (4200 + 255 / 2) / WellTwipsPerPixel);
     QVERIFY(xdotool({"mousemove", "--window", QString::number(about), QString::number(link.x()),
                      QString::number(link.y()), "click", "1"}));
     QVERIFY(xdotool({"mousemove", "0", "0"}));

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTime>
 
 #include <memory>
 #include <sys/stat.h>
@@ -65,22 +64,13 @@ void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
             collectWindows(child.toObject(), windows);
 }
 
-// Whether the menu bar shows «Пуск» enabled: the pause key leaves it so, the start key greys
-// it out while the game runs.
-std::optional<bool> startItemEnabled(const Screen& s)
-{
-    const QList<Ink> ink = menuInk(s.menuBar);
-    if (ink.isEmpty())
-        return std::nullopt;
-    return ink.first().darkest < 100;
-}
-
 // One run of the game on the compositor: its process, its window in sway's tree, keys typed
 // into it, its well seen.
 class WaylandGame {
 public:
-    WaylandGame(const QString& binary, const QStringList& launcher)
-        : m_binary(binary), m_launcher(launcher)
+    // Started through `launcher` (setpriv, as the player), then `wrapper` (pinnedClock).
+    WaylandGame(const QString& binary, const QStringList& launcher, const QStringList& wrapper = {})
+        : m_binary(binary), m_launcher(launcher), m_wrapper(wrapper)
     {
     }
     ~WaylandGame()
@@ -97,7 +87,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(m_launcher.first(), m_launcher.mid(1) << m_binary);
+        m_process.start(m_launcher.first(), m_launcher.mid(1) + m_wrapper << m_binary);
         if (!m_process.waitForStarted(StartupMs))
             return false;
         m_pid = m_process.processId(); // setpriv has become the game
@@ -184,6 +174,7 @@ public:
 private:
     QString m_binary;
     QStringList m_launcher;
+    QStringList m_wrapper;
     QProcess m_process;
     qint64 m_pid = 0;
     QJsonObject m_window;
@@ -205,16 +196,14 @@ private slots:
     void exitKeyEndsTheProgram();
 
 private:
-    // A new run of the game, and the clock seconds its colours may have been seeded with.
-    bool startGame();
+    // A new run of the game; with a second, its clock pinned there.
+    bool startGame(std::optional<int> second = std::nullopt);
 
     Player m_player;
     QStringList m_launcher;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_binary;
     std::unique_ptr<WaylandGame> m_game;
-    int m_firstSecond = 0;
-    int m_lastSecond = 0;
 };
 
 void TestE2eWayland::initTestCase()
@@ -241,12 +230,13 @@ void TestE2eWayland::cleanup()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("zembrit.rec"))));
 }
 
-bool TestE2eWayland::startGame()
+bool TestE2eWayland::startGame(std::optional<int> second)
 {
-    m_game = std::make_unique<WaylandGame>(m_binary, m_launcher);
-    m_firstSecond = QTime::currentTime().second();
+    m_game = std::make_unique<WaylandGame>(m_binary, m_launcher,
+                                           second ? pinnedClock(*second) : QStringList{});
     const bool started = m_game->start();
-    m_lastSecond = QTime::currentTime().second();
+    if (second)
+        releasePinnedClock(m_game->pid());
     return started;
 }
 
@@ -278,27 +268,13 @@ void TestE2eWayland::windowIsANativeClientOfAnOrdinaryUser()
 
 void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
 {
-    // The game seeds its colours from the clock's second; a start that cannot be told apart
-    // from another second, or whose colours make no clean run soon, is tried again.
-    std::optional<Plan> plan;
-    int seed = 0;
-    for (int attempt = 0; attempt < 12 && !plan; ++attempt) {
-        QVERIFY2(startGame(), "the game window did not come up");
-        QVERIFY(m_game->keys({QStringLiteral("g")}));
-        std::optional<SeenColumn> seen;
-        QVERIFY2(m_game->waitFor([&](const Screen& s) {
-            seen = loneColumn(s);
-            return seen && seen->x == 5;
-        }),
-                 qPrintable(describe(m_game->last())));
-        const std::vector<int> seeds = seedsDealing(*seen, m_firstSecond, m_lastSecond);
-        if (seeds.size() == 1) {
-            seed = seeds.front();
-            plan = planRun(seed);
-        }
-    }
-    QVERIFY2(plan, "no start gave a clean run within a few columns");
-    const std::vector<Colours> columns = dealt(seed, int(plan->drops.size()) + 1);
+    // The game seeds its colours from the clock's second, which is pinned.
+    const std::optional<int> seed = plannedSecond();
+    QVERIFY2(seed, "no second of the minute gives a clean run within a few columns");
+    const std::optional<Plan> plan = planRun(*seed);
+    QVERIFY2(startGame(seed), "the game window did not come up");
+    QVERIFY(m_game->keys({QStringLiteral("g")}));
+    const std::vector<Colours> columns = dealt(*seed, int(plan->drops.size()) + 1);
 
     for (std::size_t i = 0; i < plan->drops.size(); ++i) {
         const Drop& d = plan->drops[i];

@@ -4,7 +4,7 @@
 // (an X server, a Wayland compositor): the colours of the well's cells and the menu bar, read
 // from a picture of the window; helper programs run to their end.
 
-#include "wellgeometry.h"
+#include "game/wellgeometry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -181,6 +181,16 @@ inline QList<Ink> menuInk(const QImage& bar)
         gap = 0;
     }
     return groups;
+}
+
+// Whether the menu bar shows «Пуск» enabled: the pause key leaves it so, the start key greys
+// it out while the game runs.
+inline std::optional<bool> startItemEnabled(const Screen& s)
+{
+    const QList<Ink> ink = menuInk(s.menuBar);
+    if (ink.isEmpty())
+        return std::nullopt;
+    return ink.first().darkest < 100;
 }
 
 // A copy of the built game in the test's own folder, so that no records file is ever written

@@ -1,15 +1,7 @@
 #include "fakes.h"
-#include "game/board.h"
-#include "game/cline.h"
 #include "game/paint.h"
 
 #include <QTest>
-
-// The fakes and the real-window tests see the well through wellgeometry.h: the same well.
-static_assert(WellColumns == Board::Width && WellRows == Board::Height);
-static_assert(WellCellTwips == CELL);
-// A new column stands in rows 1 to 4 of the middle column, its lowest cell on SpawnCell.
-static_assert(WellEntryColumn == SpawnCell.x && ColumnCells == SpawnCell.y);
 
 class TestCells : public QObject {
     Q_OBJECT

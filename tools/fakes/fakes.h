@@ -2,6 +2,7 @@
 
 // Test doubles of the platform and window interfaces.
 
+#include "game/wellgeometry.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
@@ -10,7 +11,6 @@
 #include "platform/random.h"
 #include "platform/scorebox.h"
 #include "platform/surface.h"
-#include "wellgeometry.h"
 
 #include <QList>
 

@@ -1,7 +1,6 @@
 /*
  * zprobe: watches the game's window from outside, on the X server's own pixels, and reads the
- * processor time of a process. The benchmark measures with it, and the real-window tests see
- * the well through it.
+ * processor time of a process. The benchmark measures with it.
  *
  *   zprobe start TIMEOUT_MS RESULT_FILE -- PROGRAM [ARGS...]
  *       Becomes PROGRAM (same pid, so the caller's $! is the program) and leaves a detached
@@ -20,7 +19,8 @@
  *       entry column when X is not given), 0 when the column is empty.
  *
  *   zprobe grab WINDOW
- *       Writes the pixels of the window (an X window id) as shown, as a binary PPM image.
+ *       Writes the pixels of the window (an X window id) as shown, as a binary PPM image: the
+ *       look of the real-window tests, for a person to see.
  *
  *   zprobe keylat PID SAMPLES
  *       Sends Right and Left alternately as XTEST key events to whatever has the focus and
@@ -35,13 +35,13 @@
  *
  * The window is found by _NET_WM_PID; the well is the WellWidthPx x WellHeightPx area at
  * (WellLeftPx, height - MainClientHeightPx) of the top-level window, whose client area is
- * MainClientWidthPx x MainClientHeightPx below the menu bar (wellgeometry.h).
+ * MainClientWidthPx x MainClientHeightPx below the menu bar (game/wellgeometry.h). The probe
+ * looks at windows and pixels through xlook, as the real-window tests do.
  */
 #define _GNU_SOURCE
-#include "wellgeometry.h"
-#include <X11/Xatom.h>
+#include "game/wellgeometry.h"
+#include "xlook.h"
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <dirent.h>
@@ -85,83 +85,44 @@ static int ignoreXErrors(Display* d, XErrorEvent* e)
     return 0; // windows come and go while we look at them
 }
 
-// The X server now and then refuses a connection while it is busy with others coming and
-// going: ask again for a while before giving up.
-static Display* openDisplay(void)
-{
-    for (int i = 0; i < 40; ++i) {
-        Display* dpy = XOpenDisplay(NULL);
-        if (dpy)
-            return dpy;
-        sleepUs(50000);
-    }
-    return NULL;
-}
-
-static long windowPid(Display* dpy, Window w)
-{
-    static Atom pidAtom = None;
-    if (pidAtom == None)
-        pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = NULL;
-    long pid = -1;
-    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && count == 1 && format == 32)
-        pid = *(long*)data;
-    if (data)
-        XFree(data);
-    return pid;
-}
-
 typedef struct {
     int x, y, width, height; // of the top-level window on the root
 } Geometry;
 
-// A viewable top-level window of the process, big enough to be the main window.
+// A top-level window of the process on screen, big enough to be the main window.
 static int findWindow(Display* dpy, long pid, Window* found, Geometry* g)
 {
-    Window root = DefaultRootWindow(dpy), parent, *children = NULL;
-    unsigned int n = 0;
-    int ok = 0;
-    if (!XQueryTree(dpy, root, &root, &parent, &children, &n))
-        return 0;
-    for (unsigned int i = 0; i < n && !ok; ++i) {
+    unsigned long windows[16];
+    const int n = xlookWindowsOf(dpy, pid, windows, 16);
+    for (int i = 0; i < n && i < 16; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable ||
-            a.width < WellLeft + WellWidth || a.height < ClientHeight)
+        if (!XGetWindowAttributes(dpy, windows[i], &a) || a.width < WellLeft + WellWidth ||
+            a.height < ClientHeight)
             continue;
-        if (windowPid(dpy, children[i]) != pid)
-            continue;
-        *found = children[i];
+        *found = windows[i];
         g->x = a.x;
         g->y = a.y;
         g->width = a.width;
         g->height = a.height;
-        ok = 1;
+        return 1;
     }
-    if (children)
-        XFree(children);
-    return ok;
+    return 0;
 }
 
 // Screen pixels of a rectangle of the well, read from the root window (what is shown).
-static XImage* wellArea(Display* dpy, const Geometry* g, int x, int y, int w, int h)
+static int wellArea(Display* dpy, const Geometry* g, int x, int y, int w, int h,
+                    XlookPicture* picture)
 {
     const int top = g->y + g->height - ClientHeight;
-    return XGetImage(dpy, DefaultRootWindow(dpy), g->x + WellLeft + x, top + y, w, h, AllPlanes,
-                     ZPixmap);
+    return xlookArea(dpy, DefaultRootWindow(dpy), g->x + WellLeft + x, top + y, w, h, picture);
 }
 
-static int allWhite(XImage* img)
+static int allWhite(const XlookPicture* picture)
 {
-    for (int y = 0; y < img->height; ++y)
-        for (int x = 0; x < img->width; ++x)
-            if ((XGetPixel(img, x, y) & 0xffffff) != 0xffffff)
-                return 0;
+    const size_t n = (size_t)picture->width * (size_t)picture->height;
+    for (size_t i = 0; i < n; ++i)
+        if ((picture->pixels[i] & 0xffffff) != 0xffffff)
+            return 0;
     return 1;
 }
 
@@ -262,7 +223,7 @@ static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* res
 {
     char text[256];
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = openDisplay();
+    Display* dpy = xlookOpen();
     if (!dpy) {
         writeResult(resultFile, "error=cannot open display\n");
         return 1;
@@ -304,25 +265,26 @@ static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* res
         }
         if (win != None) {
             // One pixel first, the whole well only when that one is white.
-            XImage* dot = wellArea(dpy, &g, WellWidth / 2, WellHeight / 2, 1, 1);
-            if (dot) {
-                const int white = allWhite(dot);
-                XDestroyImage(dot);
+            XlookPicture dot;
+            if (wellArea(dpy, &g, WellWidth / 2, WellHeight / 2, 1, 1, &dot)) {
+                const int white = allWhite(&dot);
+                xlookFree(&dot);
                 if (white) {
                     const double seen = nowMs() - start;
-                    XImage* well = wellArea(dpy, &g, 0, 0, WellWidth, WellHeight);
-                    if (well && allWhite(well)) {
-                        CpuTime cpu = {0, -1, 0};
-                        readCpu(pid, &cpu);
-                        XDestroyImage(well);
-                        snprintf(text, sizeof text,
-                                 "pid=%ld map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f\n", pid,
-                                 mapped, seen, cpu.exactMs);
-                        writeResult(resultFile, text);
-                        return 0;
+                    XlookPicture well;
+                    if (wellArea(dpy, &g, 0, 0, WellWidth, WellHeight, &well)) {
+                        const int wellWhite = allWhite(&well);
+                        xlookFree(&well);
+                        if (wellWhite) {
+                            CpuTime cpu = {0, -1, 0};
+                            readCpu(pid, &cpu);
+                            snprintf(text, sizeof text,
+                                     "pid=%ld map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f\n", pid,
+                                     mapped, seen, cpu.exactMs);
+                            writeResult(resultFile, text);
+                            return 0;
+                        }
                     }
-                    if (well)
-                        XDestroyImage(well);
                 }
             }
         }
@@ -421,14 +383,12 @@ static int compareDoubles(const void* a, const void* b)
 // Whether the column of the well right of the entry column shows any coloured cell.
 static int besideEntryColoured(Display* dpy, const Geometry* g, int* ok)
 {
-    XImage* strip = wellArea(dpy, g, WellEntryColumn * Cell + Cell / 2, 0, 1, WellHeight);
-    if (!strip) {
-        *ok = 0;
+    XlookPicture strip;
+    *ok = wellArea(dpy, g, WellEntryColumn * Cell + Cell / 2, 0, 1, WellHeight, &strip);
+    if (!*ok)
         return 0;
-    }
-    *ok = 1;
-    const int coloured = !allWhite(strip);
-    XDestroyImage(strip);
+    const int coloured = !allWhite(&strip);
+    xlookFree(&strip);
     return coloured;
 }
 
@@ -441,21 +401,21 @@ static int top(int argc, char** argv)
     const long pid = atol(argv[2]);
     const int column = argc > 3 ? atoi(argv[3]) : WellEntryColumn;
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = openDisplay();
+    Display* dpy = xlookOpen();
     Window win;
     Geometry g;
     if (!dpy || column < 1 || column > WellColumns || !findWindow(dpy, pid, &win, &g)) {
         fprintf(stderr, "zprobe: no window of pid %ld\n", pid);
         return 2;
     }
-    XImage* strip = wellArea(dpy, &g, (column - 1) * Cell + Cell / 2, 0, 1, WellHeight);
-    if (!strip)
+    XlookPicture strip;
+    if (!wellArea(dpy, &g, (column - 1) * Cell + Cell / 2, 0, 1, WellHeight, &strip))
         return 2;
     int row = 0;
     for (int y = 0; y < WellHeight && !row; ++y)
-        if ((XGetPixel(strip, 0, y) & 0xffffff) != 0xffffff)
+        if ((strip.pixels[y] & 0xffffff) != 0xffffff)
             row = y / Cell + 1;
-    XDestroyImage(strip);
+    xlookFree(&strip);
     printf("%d\n", row);
     XCloseDisplay(dpy);
     return 0;
@@ -468,35 +428,26 @@ static int grab(int argc, char** argv)
         return 2;
     }
     const Window win = (Window)strtoul(argv[2], NULL, 0);
-    XSetErrorHandler(ignoreXErrors);
-    Display* dpy = openDisplay();
-    XWindowAttributes a;
-    if (!dpy || !XGetWindowAttributes(dpy, win, &a) || a.map_state != IsViewable) {
-        fprintf(stderr, "zprobe: no window 0x%lx on screen\n", (unsigned long)win);
+    Display* dpy = xlookOpen();
+    XlookPicture picture;
+    if (!dpy || !xlookWindow(dpy, win, &picture)) {
+        fprintf(stderr, "zprobe: no pixels of a window 0x%lx on screen\n", (unsigned long)win);
         return 2;
     }
-    XImage* img = XGetImage(dpy, win, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (!img) {
-        fprintf(stderr, "zprobe: cannot read the pixels of window 0x%lx\n", (unsigned long)win);
-        return 2;
-    }
-    const size_t size = (size_t)img->width * img->height * 3;
-    unsigned char* rgb = malloc(size);
+    const size_t count = (size_t)picture.width * (size_t)picture.height;
+    unsigned char* rgb = malloc(count * 3);
     if (!rgb)
         return 2;
-    unsigned char* p = rgb;
-    for (int y = 0; y < img->height; ++y)
-        for (int x = 0; x < img->width; ++x) {
-            const unsigned long pixel = XGetPixel(img, x, y);
-            *p++ = (pixel & img->red_mask) >> __builtin_ctzl(img->red_mask);
-            *p++ = (pixel & img->green_mask) >> __builtin_ctzl(img->green_mask);
-            *p++ = (pixel & img->blue_mask) >> __builtin_ctzl(img->blue_mask);
-        }
-    printf("P6\n%d %d\n255\n", img->width, img->height);
-    const int ok = fwrite(rgb, 1, size, stdout) == size && fflush(stdout) == 0;
+    for (size_t i = 0; i < count; ++i) {
+        rgb[3 * i] = (unsigned char)(picture.pixels[i] >> 16);
+        rgb[3 * i + 1] = (unsigned char)(picture.pixels[i] >> 8);
+        rgb[3 * i + 2] = (unsigned char)picture.pixels[i];
+    }
+    printf("P6\n%d %d\n255\n", picture.width, picture.height);
+    const int ok = fwrite(rgb, 1, count * 3, stdout) == count * 3 && fflush(stdout) == 0;
     free(rgb);
-    XDestroyImage(img);
-    XCloseDisplay(dpy);
+    xlookFree(&picture);
+    xlookClose(dpy);
     return ok ? 0 : 2;
 }
 
@@ -509,7 +460,7 @@ static int keylat(int argc, char** argv)
     const long pid = atol(argv[2]);
     const int samples = atoi(argv[3]);
     XSetErrorHandler(ignoreXErrors);
-    Display* dpy = openDisplay();
+    Display* dpy = xlookOpen();
     int ev, er, major, minor;
     if (!dpy || !XTestQueryExtension(dpy, &ev, &er, &major, &minor)) {
         fprintf(stderr, "zprobe: no display or no XTEST\n");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "game/wellgeometry.h"
 
 #include <array>
 #include <cassert>
@@ -10,8 +11,8 @@
 // turns a position into an offset.
 class Board {
 public:
-    static constexpr int Width = 9;
-    static constexpr int Height = 16;
+    static constexpr int Width = WellColumns;
+    static constexpr int Height = WellRows;
 
     ColorCode& operator()(int x, int y)
     {

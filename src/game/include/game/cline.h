@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "game/wellgeometry.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct SpawnCellPosition {
     int x;
     int y;
 };
-inline constexpr SpawnCellPosition SpawnCell{5, 4};
+inline constexpr SpawnCellPosition SpawnCell{WellEntryColumn, ColumnCells};
 
 // Four colours for a new column, top first: 4r + 8 rounded half to even, so 9, 10 and 11
 // come up twice as often as 8 and 12.
@@ -51,5 +52,5 @@ private:
     Well& m_well;
     std::array<ColorCode, 4> m_colors;
     std::int16_t m_x = SpawnCell.x;
-    std::int16_t m_y = SpawnCell.y - 3;
+    std::int16_t m_y = SpawnCell.y - (ColumnCells - 1);
 };
