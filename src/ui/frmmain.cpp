@@ -93,10 +93,10 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     }
 
     auto* client = new QWidget(this);
-    client->setFixedSize(px(4275), px(7890));
+    client->setFixedSize(px(MainClientWidthTwips), px(MainClientHeightTwips));
 
     m_well = new WellView(client);
-    m_well->move(px(120), 0);
+    m_well->move(px(WellLeftTwips), 0);
 
     auto* caption = new QLabel(QStringLiteral("Ваши очки:"), client);
     caption->setGeometry(px(120), px(7400), px(2415), px(375));

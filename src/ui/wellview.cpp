@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int WellWidthTwips = 4050;
-constexpr int WellHeightTwips = 7200;
 constexpr QSize wellSize(px(WellWidthTwips), px(WellHeightTwips));
 
 // A box in twips as the device pixels it covers: from the device edge of its near boundaries

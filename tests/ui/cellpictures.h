@@ -5,9 +5,9 @@
 // any device pixel ratio.
 
 #include "game/colors.h"
+#include "game/wellgeometry.h"
 #include "ui/cellmarks.h"
 #include "ui/twips.h"
-#include "wellgeometry.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,8 +5,8 @@
 
 #include "cellpictures.h"
 #include "fakes.h"
+#include "game/wellgeometry.h"
 #include "ui/wellview.h"
-#include "wellgeometry.h"
 #include "wellstrings.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "fakewindow.h"
 #include "game/paint.h"
+#include "game/wellgeometry.h"
 #include "mainwindowfixture.h"
 #include "ui/wellview.h"
-#include "wellgeometry.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/wellgeometry.h"
+
 #include <QtGlobal>
 
 // The windows were laid out in twips; a logical pixel is 15 of them (1440 / 96).
-inline constexpr int TwipsPerPixel = 15;
+inline constexpr int TwipsPerPixel = WellTwipsPerPixel;
 
 constexpr int px(int twips)
 {
