@@ -81,8 +81,10 @@ public:
     {
     }
     // Started through `launcher` (e.g. setpriv, to run as another user) in `environment`.
-    Game(const QString& binary, const QStringList& launcher, const QProcessEnvironment& environment)
-        : m_binary(binary), m_launcher(launcher), m_environment(environment)
+    Game(const QString& binary, const QStringList& launcher, const QProcessEnvironment& environment,
+         QStringList arguments = {})
+        : m_binary(binary), m_arguments(std::move(arguments)), m_launcher(launcher),
+          m_environment(environment)
     {
     }
     ~Game()

@@ -241,8 +241,10 @@ private:
         QString home;
         std::unique_ptr<Game> game;
     };
-    // Starts the game in a bare session plus `variables`, with `files` in its home.
-    void start(Run& run, const QStringList& variables, const HomeFiles& files);
+    // Starts the game in a bare session plus `variables`, with `files` in its home and
+    // `arguments` on its command line.
+    void start(Run& run, const QStringList& variables, const HomeFiles& files,
+               const QStringList& arguments = {});
     // Records the windows of a bare run at this scale factor (empty: none set), once.
     void recordBareLook(const QString& scale);
 
@@ -261,7 +263,8 @@ void TestE2eDesktops::initTestCase()
     QVERIFY(xdotool({"mousemove", "0", "0"}));
 }
 
-void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFiles& files)
+void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFiles& files,
+                            const QStringList& arguments)
 {
     QVERIFY(run.dir.isValid());
     run.binary = copyOfGame(run.dir.path());
@@ -284,7 +287,7 @@ void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFi
     for (const QString& variable : variables)
         env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
 
-    run.game = std::make_unique<Game>(run.binary, QStringList{}, env);
+    run.game = std::make_unique<Game>(run.binary, QStringList{}, env, arguments);
     QVERIFY2(run.game->start(), "the game window did not come up");
 }
 
@@ -322,6 +325,7 @@ void TestE2eDesktops::windowsLookAsOnABareServer_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<HomeFiles>("files");
     QTest::addColumn<QString>("scale");
+    QTest::addColumn<QStringList>("arguments");
 
     const QByteArray gtkFont = "[Settings]\ngtk-font-name=DejaVu Serif 13\n";
     const QByteArray breezeDark = "[General]\n"
@@ -345,20 +349,27 @@ void TestE2eDesktops::windowsLookAsOnABareServer_data()
     const QStringList gnomeDark = {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"),
                                    QStringLiteral("GTK_THEME=Adwaita:dark")};
 
-    QTest::newRow("GNOME, dark style") << gnomeDark << HomeFiles{} << QString();
+    QTest::newRow("GNOME, dark style") << gnomeDark << HomeFiles{} << QString() << QStringList();
     QTest::newRow("desktop font, platform theme named by the player")
         << QStringList{QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3")}
-        << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}} << QString();
+        << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}} << QString()
+        << QStringList();
+    QTest::newRow("GNOME, dark style, theme and style named on the command line")
+        << gnomeDark << HomeFiles{} << QString()
+        << QStringList{QStringLiteral("-platformtheme"), QStringLiteral("gtk3"),
+                       QStringLiteral("--style=Windows")};
     QTest::newRow("another widget style")
-        << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=Windows")} << HomeFiles{} << QString();
+        << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=Windows")} << HomeFiles{} << QString()
+        << QStringList();
     QTest::newRow("KDE Plasma, Breeze Dark colours, its fonts and style")
         << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
                        QStringLiteral("KDE_FULL_SESSION=true"),
                        QStringLiteral("KDE_SESSION_VERSION=6")}
-        << HomeFiles{{QStringLiteral(".config/kdeglobals"), breezeDark}} << QString();
+        << HomeFiles{{QStringLiteral(".config/kdeglobals"), breezeDark}} << QString()
+        << QStringList();
     QTest::newRow("GNOME, dark style and desktop font, scale factor 1.25")
         << gnomeDark << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}}
-        << QStringLiteral("1.25");
+        << QStringLiteral("1.25") << QStringList();
 }
 
 void TestE2eDesktops::windowsLookAsOnABareServer()
@@ -366,6 +377,7 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
     QFETCH(QStringList, variables);
     QFETCH(HomeFiles, files);
     QFETCH(QString, scale);
+    QFETCH(QStringList, arguments);
 
     recordBareLook(scale);
     if (QTest::currentTestFailed())
@@ -375,7 +387,7 @@ void TestE2eDesktops::windowsLookAsOnABareServer()
     Run desktop;
     if (!scale.isEmpty())
         variables << QStringLiteral("QT_SCALE_FACTOR=") + scale;
-    start(desktop, variables, files);
+    start(desktop, variables, files, arguments);
     if (QTest::currentTestFailed())
         return;
     showEveryWindow(*desktop.game, [&](Shown shown, quint64 window) {
