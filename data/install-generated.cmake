@@ -1,7 +1,6 @@
 # Run by the install (data/CMakeLists.txt): draws the hicolor theme's PNG sizes from the SVGs
 # and compresses the manual page and the changelog, into the build folder where they are older
 # than their sources, then installs them.
-set(sizes 16 32 48 64 128 256)
 find_program(ZEMBRIT_RSVG_CONVERT rsvg-convert)
 find_program(ZEMBRIT_GZIP gzip)
 if(NOT ZEMBRIT_RSVG_CONVERT OR NOT ZEMBRIT_GZIP)
@@ -14,7 +13,7 @@ function(zembrit_make output source)
   endif()
 endfunction()
 
-foreach(size IN LISTS sizes)
+foreach(size IN LISTS ZEMBRIT_ICON_SIZES)
   # 16 px has a drawing of its own that keeps to whole pixels; the others are multiples of 32 px
   # or large enough not to need one.
   if(size EQUAL 16)

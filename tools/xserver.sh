@@ -3,10 +3,11 @@
 #   tools/xserver.sh COMMAND [ARGS...]
 # The server picks a free display number itself (-displayfd), so that several of these can
 # start at once; xvfb-run -a may hand the same number to two. Its root is black, so that
-# nothing is white on screen before a program paints its well.
+# nothing is white on screen before a program paints its well; tall enough for the main
+# window at scale factor 2 (570 x 1088).
 set -euo pipefail
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -br -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
 for _ in $(seq 400); do

@@ -1,6 +1,7 @@
 #include "ui/frmmain.h"
 
 #include "control/ml.h"
+#include "iconsizes.h"
 #include "platform/appid.h"
 #include "platform/dialogs.h"
 #include "records/recordsbook.h"
@@ -47,7 +48,7 @@ template <class Window> void deleteIfDiscarded(QPointer<Window>& window)
 QIcon gameIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : iconSizes) {
         const QString file = QStandardPaths::locate(
             QStandardPaths::GenericDataLocation,
             QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(applicationId));
