@@ -9,7 +9,7 @@ packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and libclang-rt-dev follow the release's own clang version (14 or 19); the format
   # check needs clang-format 14, which only Debian 12 has.
-  packages+=(xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev clang-format-14?
+  packages+=(ninja-build xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev clang-format-14?
              desktop-file-utils appstream librsvg2-bin)
   # The Wayland test's compositor, keys and pictures; the desktop set-ups the look is tried
   # under; the benchmark's smoke run (hyperfine, read through python3).

@@ -5,7 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+# Ninja reads what each generated moc file depends on, so a build with nothing changed does
+# nothing at all; a folder made earlier with another generator is made anew.
+if [[ -f build/test/CMakeCache.txt ]] &&
+   ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
+  rm -rf build/test
+fi
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build/test --parallel "$(nproc)"
 cd build/test
 ctest --output-on-failure --timeout 300 --parallel "$(($(nproc) * 3))" "$@"
