@@ -84,7 +84,7 @@ void click(QWidget& window, const QString& target)
 
 } // namespace
 
-class FrmAboutTest : public QObject {
+class TestFrmAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -604,5 +604,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmAboutTest)
+QTEST_MAIN(TestFrmAbout)
 #include "tst_frmabout.moc"
