@@ -12,11 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Known: FILE:PATTERN of the line. The release comes from the changelog before the project
-# exists, by the module's own place. To go: the picture test of control/ compiled once more for
-# the real well's pattern mode, until it has a target of its own.
+# exists, by the module's own place.
 known=(
   'cmake/release.cmake:changelog'
-  'tests/ui/CMakeLists.txt:\.\./control/tst_picture\.cpp'
 )
 
 # The files of the repository with these names (git's patterns), or below the top when this is

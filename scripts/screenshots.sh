@@ -3,7 +3,7 @@
 # the main window during a game, the same game in pattern mode, the records window and the
 # About window, written to docs/screenshots/*.png.
 # Usage: scripts/screenshots.sh [BUILD_DIR]
-#   BUILD_DIR: a build with tests (it holds app/zembrit and tests/tools/zembrit_seedrecords);
+#   BUILD_DIR: a build with tests (it holds app/zembrit and tools/seedrecords/zembrit_seedrecords);
 #   without it the script builds into build/shots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,7 +36,7 @@ trap cleanup EXIT
 # The program keeps its records beside itself: a copy in a folder of its own leaves the
 # player's records alone.
 cp "$build/app/zembrit" "$work/"
-"$build/tests/tools/zembrit_seedrecords" "$work" \
+"$build/tools/seedrecords/zembrit_seedrecords" "$work" \
   "Маша == 120" "Игорь == 340" "Анна == 560" "Вася == 815" "Петя == 980" "Оля == 1250"
 
 openbox >/dev/null 2>&1 &

@@ -1,16 +1,24 @@
 #include "mlgame.h"
 #include "player.h"
-#ifdef PICTURE_IN_PATTERN_MODE
-#include "ui/replayedwell.h"
-#endif
+#include "replayedwell.h"
+
+#include <functional>
 
 // Painting is incremental: nothing ever redraws the well from the board. Whatever the player
 // does, and whenever, the picture must still be the board plus the falling column.
 class TestPicture : public QObject {
     Q_OBJECT
 private slots:
+    // The picture as the game painted it on its recording surface.
     void pictureFollowsTheBoardThroughRandomGames_data();
     void pictureFollowsTheBoardThroughRandomGames();
+    // The same games on the real well in pattern mode, read back by colour and mark.
+    void patternWellFollowsTheBoardThroughRandomGames_data();
+    void patternWellFollowsTheBoardThroughRandomGames();
+
+private:
+    // Plays the games of the current row, comparing `picture` with the board after each step.
+    void playRandomGames(const std::function<QStringList(const MlGame&)>& picture);
 };
 
 void TestPicture::pictureFollowsTheBoardThroughRandomGames_data()
@@ -24,6 +32,22 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames_data()
 }
 
 void TestPicture::pictureFollowsTheBoardThroughRandomGames()
+{
+    playRandomGames([](const MlGame& g) { return g.picture(); });
+}
+
+void TestPicture::patternWellFollowsTheBoardThroughRandomGames_data()
+{
+    pictureFollowsTheBoardThroughRandomGames_data();
+}
+
+void TestPicture::patternWellFollowsTheBoardThroughRandomGames()
+{
+    ReplayedWell replayed;
+    playRandomGames([&](const MlGame& g) { return replayed.picture(g.surface); });
+}
+
+void TestPicture::playRandomGames(const std::function<QStringList(const MlGame&)>& picture)
 {
     QFETCH(int, seed);
     QFETCH(bool, mashing);
@@ -41,13 +65,6 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         };
     }
 
-#ifdef PICTURE_IN_PATTERN_MODE
-    // The same games on the real well in pattern mode, read back by colour and mark.
-    ReplayedWell replayed;
-    const auto picture = [&] { return replayed.picture(g.surface); };
-#else
-    const auto picture = [&] { return g.picture(); };
-#endif
     int landings = 0;
     int runs = 0;
     int games = 0;
@@ -61,11 +78,11 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
         runs += (g.events.count - events) / 2;
         if (g.dialogs.messages.size() > messages) {
             ++games; // the game is over and the well white
-            COMPARE_WELL(picture(), emptyWell());
+            COMPARE_WELL(picture(g), emptyWell());
             g.ml.keyPress(QStringLiteral("g"));
             QVERIFY(g.timer.isEnabled());
         }
-        COMPARE_WELL(picture(), g.expectedPicture());
+        COMPARE_WELL(picture(g), g.expectedPicture());
         if (QTest::currentTestFailed())
             return;
     }
@@ -76,9 +93,6 @@ void TestPicture::pictureFollowsTheBoardThroughRandomGames()
     QVERIFY(games > 5);
 }
 
-#ifdef PICTURE_IN_PATTERN_MODE
+// The real well is a widget.
 QTEST_MAIN(TestPicture)
-#else
-QTEST_GUILESS_MAIN(TestPicture)
-#endif
 #include "tst_picture.moc"

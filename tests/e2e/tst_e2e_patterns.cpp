@@ -5,7 +5,7 @@
 #include "fakewell.h"
 #include "game/cline.h"
 #include "gamewindow.h"
-#include "ui/cellpictures.h"
+#include "support/cellpictures.h"
 
 #include <QTemporaryDir>
 

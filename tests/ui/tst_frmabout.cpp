@@ -1,8 +1,6 @@
-#include "fakedesktop.h"
 #include "fakes.h"
 #include "fakeshell.h"
 #include "mainwindowfixture.h"
-#include "platform/qt/qtshell.h"
 #include "platform/version.h"
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
@@ -18,7 +16,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 
@@ -84,7 +81,7 @@ void click(QWidget& window, const QString& target)
 
 } // namespace
 
-class FrmAboutTest : public QObject {
+class TestFrmAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -585,24 +582,7 @@ private slots:
         QCOMPARE(f.shell.documents, QStringList{AuthorLinks::webLink.toString()});
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Файл не найден!")});
     }
-
-    // The shell's own rules are tested beside it (tests/platform/tst_qtshell.cpp); here, that
-    // the real desktop shell hands the About window's two links on.
-    void authorLinksAreHandedToTheDesktop_data()
-    {
-        QTest::addColumn<QString>("document");
-        QTest::newRow("mail link") << AuthorLinks::mailLink.toString();
-        QTest::newRow("web link") << AuthorLinks::webLink.toString();
-    }
-    void authorLinksAreHandedToTheDesktop()
-    {
-        QFETCH(QString, document);
-        FakeDesktop desktop;
-        QtShell shell;
-        QCOMPARE(shell.open(document), Shell::Answer::Opened);
-        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(document)});
-    }
 };
 
-QTEST_MAIN(FrmAboutTest)
+QTEST_MAIN(TestFrmAbout)
 #include "tst_frmabout.moc"

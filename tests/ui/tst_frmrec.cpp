@@ -74,7 +74,7 @@ const QStringList threeRecords = {
 
 } // namespace
 
-class FrmRecTest : public QObject {
+class TestFrmRec : public QObject {
     Q_OBJECT
 
 private slots:
@@ -395,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmRecTest)
+QTEST_MAIN(TestFrmRec)
 #include "tst_frmrec.moc"

@@ -1,6 +1,6 @@
-#include "cellpictures.h"
 #include "colourvision.h"
 #include "game/paint.h"
+#include "support/cellpictures.h"
 #include "ui/wellview.h"
 
 #include <QPaintEvent>
