@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a C or C++ file of the project differs from what .clang-format makes of it, as
-# clang-format 14 lays it out: later versions lay some lines out differently, so the check
-# runs with 14 alone and is skipped (exit 77) where it is missing, as on Debian 13.
+# clang-format 19 lays it out. Other versions lay some lines out differently, so the check
+# runs with 19 alone, which Debian 12 and 13 both carry (clang-format-19); where it is missing
+# the check says so and is skipped (exit 77).
 #   scripts/check-format.sh          lists the lines that differ (file:line)
 #   scripts/check-format.sh --fix    formats the files in place
 set -euo pipefail
 cd "$(dirname "$0")/.."
-house=14
+house=19
 
 formatter=
 for candidate in clang-format-$house clang-format; do
@@ -18,7 +19,7 @@ for candidate in clang-format-$house clang-format; do
 done
 if [[ -z $formatter ]]; then
   echo "clang-format $house, the version the files are formatted with, is missing" \
-       "(Debian 12: apt-get install clang-format-$house)"
+       "(apt-get install clang-format-$house)"
   [[ "${1:-}" == "--fix" ]] && exit 1
   echo "formatting not checked"
   exit 77

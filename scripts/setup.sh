@@ -7,10 +7,11 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-  # clang and libclang-rt-dev follow the release's own clang version (14 or 19); the format
-  # check needs clang-format 14, which only Debian 12 has.
-  packages+=(ninja-build xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev clang-format-14?
-             desktop-file-utils appstream librsvg2-bin)
+  # clang and libclang-rt-dev follow the release's own clang version (14 or 19), for the
+  # records fuzzer; the format check takes clang-format 19, which both releases carry. Ninja
+  # builds the tests.
+  packages+=(ninja-build xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev
+             clang-format-19 desktop-file-utils appstream librsvg2-bin)
   # The Wayland test's compositor, keys and pictures; the desktop set-ups the look is tried
   # under; the benchmark's smoke run (hyperfine, read through python3).
   packages+=(sway wtype grim qt6-wayland qt6-gtk-platformtheme gnome-themes-extra hyperfine
