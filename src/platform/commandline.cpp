@@ -185,10 +185,10 @@ int setAsideLookOptions(int argc, char* argv[])
         const QByteArrayView name = assign < 0 ? word : word.first(assign);
         const bool look = dashes > 0 && std::any_of(std::begin(lookOptions), std::end(lookOptions),
                                                     [&](const char* look) { return name == look; });
-        const bool valued =
-            dashes > 0 && assign < 0 &&
-            std::any_of(std::begin(qtOptions), std::end(qtOptions),
-                        [&](const auto& qt) { return qt.takesValue && name == qt.name; });
+        const bool valued = dashes > 0 && assign < 0 &&
+                            std::any_of(
+                                std::begin(qtOptions), std::end(qtOptions),
+                                [&](const auto& qt) { return qt.takesValue && name == qt.name; });
         if (!look)
             argv[kept++] = argv[i];
         // The word after an option that takes a value is its value, whatever it looks like.

@@ -18,7 +18,7 @@ constexpr int MaxLinks = 8;
 
 bool playersAlone(int folder)
 {
-    struct stat info {};
+    struct stat info{};
     return fstat(folder, &info) == 0 && info.st_uid == geteuid() &&
            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -27,7 +27,7 @@ bool playersAlone(int folder)
 // the folder; empty otherwise.
 QByteArray playersLink(int folder, const QByteArray& name)
 {
-    struct stat link {};
+    struct stat link{};
     if (fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISLNK(link.st_mode) || link.st_uid != geteuid() || !playersAlone(folder))
         return {};
@@ -59,8 +59,8 @@ bool writeAll(int file, const QByteArray& bytes)
 // game of theirs would end with the message. Only the folder's own group is given the file.
 void shareWithTheFoldersGroup(int file, int folder)
 {
-    struct stat dir {};
-    struct stat info {};
+    struct stat dir{};
+    struct stat info{};
     if (fstat(folder, &dir) != 0 || (dir.st_mode & S_IWGRP) == 0 || fstat(file, &info) != 0)
         return;
     // Without the set-group-id bit on the folder the file has the player's own group; a member
@@ -115,7 +115,7 @@ RecordsPlace::RecordsPlace(const QString& folder)
 
 RecordsPlace::State RecordsPlace::state() const
 {
-    struct stat info {};
+    struct stat info{};
     if (!m_folder || fstatat(m_folder.get(), m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return State::Absent;
     if (S_ISREG(info.st_mode))
@@ -131,7 +131,7 @@ Descriptor RecordsPlace::open(Access access) const
     // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
     Descriptor file(openat(m_folder.get(), m_name.constData(),
                            mode | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info {};
+    struct stat info{};
     if (!file || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
         return {};
     fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
@@ -185,7 +185,7 @@ RecordsPlace::Created RecordsPlace::create(const QByteArray& bytes) const
 
 bool RecordsPlace::replace(int file, const QByteArray& bytes) const
 {
-    struct stat old {};
+    struct stat old{};
     if (!m_folder || fstat(file, &old) != 0)
         return false;
     QByteArray name;
@@ -193,7 +193,7 @@ bool RecordsPlace::replace(int file, const QByteArray& bytes) const
     if (!replacement)
         return false;
     const int folder = m_folder.get();
-    struct stat now {};
+    struct stat now{};
     const bool replaced =
         fchown(replacement.get(), old.st_uid, old.st_gid) == 0 &&
         fchmod(replacement.get(), old.st_mode & 0666) == 0 && writeAll(replacement.get(), bytes) &&

@@ -46,7 +46,7 @@ bool beatsEveryLine(const ScoreText& score, const QStringList& lines)
 // for a line; a write that fails takes the file back to its old length.
 bool writeOver(int file, const QByteArray& bytes)
 {
-    struct stat old {};
+    struct stat old{};
     if (fstat(file, &old) != 0)
         return false;
     qsizetype done = 0;

@@ -51,7 +51,7 @@ void TestE2eClearing::initTestCase()
 void TestE2eClearing::runFlashesThenVanishesAndCellsFall_data()
 {
     QTest::addColumn<QStringList>("mashed"); // keys pressed while the run is shown
-    QTest::addColumn<bool>("pauseItem"); // the pause key and a click on «Пауза» with the drop
+    QTest::addColumn<bool>("pauseItem");     // the pause key and a click on «Пауза» with the drop
     QTest::newRow("left alone") << QStringList{} << false;
     // Held back until the clearing ends: the start key finds the timer on and starts nothing,
     // the steering keys find nothing to steer, the pause key then pauses the game.

@@ -116,7 +116,7 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
     QVERIFY(game.process().state() == QProcess::Running);
 
     // What was planted is there as it was, and the game made nothing but its records file.
-    struct stat planted {};
+    struct stat planted{};
     QVERIFY(lstat(lock.constData(), &planted) == 0);
     QVERIFY(plant == u"fifo" ? S_ISFIFO(planted.st_mode) : S_ISLNK(planted.st_mode));
     QCOMPARE(planted.st_uid, m_other.pw_uid);

@@ -25,7 +25,7 @@ struct Player {
 
 Player compositorOwner()
 {
-    struct stat info {};
+    struct stat info{};
     if (stat(qgetenv("XDG_RUNTIME_DIR").constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return {};
     return {info.st_uid, info.st_gid, true};

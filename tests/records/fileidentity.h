@@ -10,7 +10,7 @@
 // Owner, group and permission bits, as one comparable text: "1:60 664".
 inline QString identity(const QString& path)
 {
-    struct stat info {};
+    struct stat info{};
     if (stat(QFile::encodeName(path).constData(), &info) != 0)
         return QStringLiteral("<none>");
     return QStringLiteral("%1:%2 %3")

@@ -157,12 +157,12 @@ public:
         }
         const bool full = errno == ENOSPC;
         close(fd);
-        struct statvfs info {};
+        struct statvfs info{};
         return full && statvfs(name.constData(), &info) == 0 && info.f_bavail == 0;
     }
     qsizetype blockSize() const
     {
-        struct statvfs info {};
+        struct statvfs info{};
         return statvfs(QFile::encodeName(m_dir.path()).constData(), &info) == 0
                    ? qsizetype(info.f_bsize)
                    : 0;
