@@ -265,7 +265,7 @@ void TestWellView::cellsKeepTheirPlaceOnAScreenOfAnotherScale_data()
 
 // A well moved to a screen of another scale keeps its picture: every cell, on the device edges
 // of the new scale, shows the box it had. Needs two screens of different scale factors, as
-// tests/ui/twoscreens.json gives the offscreen platform (tests/ui/CMakeLists.txt).
+// tests/ui/CMakeLists.txt sets them up for the offscreen platform.
 void TestWellView::cellsKeepTheirPlaceOnAScreenOfAnotherScale()
 {
     QFETCH(int, from);
