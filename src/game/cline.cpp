@@ -8,15 +8,15 @@
 
 #include <cmath>
 
-std::array<ColorCode, 4> dealColors(RandomSource& random)
+ColumnColors dealColors(RandomSource& random)
 {
-    std::array<ColorCode, 4> colors{};
+    ColumnColors colors{};
     for (ColorCode& c : colors)
         c = static_cast<ColorCode>(std::nearbyint((RED - GREY) * random.next() + GREY));
     return colors;
 }
 
-cline::cline(Well& well, const std::array<ColorCode, 4>& colors) : m_well(well), m_colors(colors) {}
+cline::cline(Well& well, const ColumnColors& colors) : m_well(well), m_colors(colors) {}
 
 void cline::Draw()
 {

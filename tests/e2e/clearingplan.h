@@ -18,12 +18,10 @@
 #include <optional>
 #include <vector>
 
-using Colours = std::array<ColorCode, 4>;
-
 struct Drop {
-    Colours colours; // as dealt, top first
-    int presses;     // of the Down arrow, each turning the colours one cell down
-    int x;           // where it is dropped
+    ColumnColors colours; // as dealt, top first
+    int presses;          // of the Down arrow, each turning the colours one cell down
+    int x;                // where it is dropped
 };
 
 struct Plan {
@@ -34,18 +32,18 @@ struct Plan {
     int run[4];                // the run's x range and row: xL, xR, y, colour
 };
 
-inline std::vector<Colours> dealt(int seed, int count)
+inline std::vector<ColumnColors> dealt(int seed, int count)
 {
     SeededRandom random;
     random.seed(seed);
-    std::vector<Colours> columns;
+    std::vector<ColumnColors> columns;
     for (int i = 0; i < count; ++i)
         columns.push_back(dealColors(random));
     return columns;
 }
 
 // The colours turned by `presses` of the Down arrow, each moving the bottom one to the top.
-inline Colours turnedDown(Colours colours, int presses)
+inline ColumnColors turnedDown(ColumnColors colours, int presses)
 {
     for (int p = 0; p < presses; ++p)
         colours = {colours[3], colours[0], colours[1], colours[2]};
@@ -91,7 +89,7 @@ inline std::vector<int> simulate(const std::vector<Drop>& drops, std::vector<Boa
 // which nothing but that one row is ever cleared are taken.
 inline std::optional<Plan> planRun(int seed)
 {
-    const std::vector<Colours> columns = dealt(seed, 12);
+    const std::vector<ColumnColors> columns = dealt(seed, 12);
     for (int first = 0; first <= 6; ++first) {
         for (ColorCode c = 8; c <= 12; ++c) {
             Plan plan;
@@ -99,7 +97,7 @@ inline std::optional<Plan> planRun(int seed)
                 plan.drops.push_back({columns[j], 0, 9 - j % 3});
             bool shared = true;
             for (int k = 0; k < 4 && shared; ++k) {
-                const Colours& col = columns[first + k];
+                const ColumnColors& col = columns[first + k];
                 const auto at = std::find(col.begin(), col.end(), c);
                 shared = at != col.end();
                 if (shared)
@@ -166,7 +164,7 @@ inline void releasePinnedClock(qint64 pid)
 // Whether the column is the first one a game seeded at `second` deals.
 inline bool firstDealtAt(int second, const SeenColumn& seen)
 {
-    const Colours column = dealt(second, 1).front();
+    const ColumnColors column = dealt(second, 1).front();
     for (std::size_t i = 0; i < column.size(); ++i)
         if ((paletteRgb(column[i]) | 0xff000000) != seen.colours[i])
             return false;
@@ -182,7 +180,7 @@ inline bool shows(const Screen& s, const Board& board)
     return true;
 }
 
-inline bool showsColumn(const Screen& s, const Colours& colours, int y = 1)
+inline bool showsColumn(const Screen& s, const ColumnColors& colours, int y = 1)
 {
     for (int i = 0; i < 4; ++i)
         if (s.cell(5, y + i) != (paletteRgb(colours[static_cast<std::size_t>(i)]) | 0xff000000))
@@ -192,8 +190,8 @@ inline bool showsColumn(const Screen& s, const Colours& colours, int y = 1)
 
 // The row of the top of a falling column with these colours at x over the board, when that
 // is all the screen shows.
-inline std::optional<int> columnRow(const Screen& s, const Board& board, const Colours& colours,
-                                    int x)
+inline std::optional<int> columnRow(const Screen& s, const Board& board,
+                                    const ColumnColors& colours, int x)
 {
     for (int r = 1; r <= 13; ++r) {
         Board withColumn = board;

@@ -12,7 +12,6 @@
 namespace {
 
 using Codes = std::array<ColorCode, WellColumns * WellRows>;
-using ColumnCodes = std::array<ColorCode, ColumnCells>;
 
 Codes read(const Screen& s, bool patterns)
 {
@@ -33,7 +32,7 @@ ColorCode at(const Codes& codes, int x, int y)
 
 // The board as seen, with room for a new column standing in the entry column from row 1 or
 // one row lower (a tick may have moved it); its colours, top first, when one stands there.
-bool showsBoard(const Codes& seen, const Board& board, ColumnCodes* column = nullptr)
+bool showsBoard(const Codes& seen, const Board& board, ColumnColors* column = nullptr)
 {
     constexpr int x0 = WellEntryColumn;
     int top = 0;
@@ -112,7 +111,7 @@ void TestE2ePatterns::everyCellOfAPlayedGameIsReadBack()
     // Columns dropped at the walls first, then closer to the middle, each beside the last.
     constexpr int Last = WellColumns;
     for (const int target : {1, Last, 2, Last - 1, 3, Last - 2, 4, Last - 3, 1, Last}) {
-        ColumnCodes dealt{};
+        ColumnColors dealt{};
         QVERIFY2(game.waitFor([&](const Screen& s) {
             seen = read(s, patterns);
             return showsBoard(seen, rules.well.board, &dealt);

@@ -274,7 +274,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
     const std::optional<Plan> plan = planRun(*seed);
     QVERIFY2(startGame(seed), "the game window did not come up");
     QVERIFY(m_game->keys({QStringLiteral("g")}));
-    const std::vector<Colours> columns = dealt(*seed, int(plan->drops.size()) + 1);
+    const std::vector<ColumnColors> columns = dealt(*seed, int(plan->drops.size()) + 1);
 
     for (std::size_t i = 0; i < plan->drops.size(); ++i) {
         const Drop& d = plan->drops[i];
@@ -301,7 +301,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
                  qPrintable(where + describe(m_game->last())));
 
         QVERIFY(m_game->keys({QStringLiteral("Up")}));
-        const Colours up = {d.colours[1], d.colours[2], d.colours[3], d.colours[0]};
+        const ColumnColors up = {d.colours[1], d.colours[2], d.colours[3], d.colours[0]};
         QVERIFY2(
             m_game->waitFor([&](const Screen& s) { return columnRow(s, board, up, 5) == row; }),
             qPrintable(where + describe(m_game->last())));
@@ -312,7 +312,7 @@ void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
         for (int x = 5; x != d.x; x += d.x < 5 ? -1 : 1)
             keys << (d.x < 5 ? QStringLiteral("Left") : QStringLiteral("Right"));
         QVERIFY(m_game->keys(keys));
-        const Colours turned = turnedDown(d.colours, d.presses);
+        const ColumnColors turned = turnedDown(d.colours, d.presses);
         QVERIFY2(m_game->waitFor(
                      [&](const Screen& s) { return columnRow(s, board, turned, d.x) == row; }),
                  qPrintable(where + describe(m_game->last())));

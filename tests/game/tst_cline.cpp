@@ -19,10 +19,9 @@ struct Fixture : FakeWell {
     }
 };
 
-using Colors = std::array<ColorCode, 4>;
-constexpr Colors someColors{8, 9, 10, 11};
+constexpr ColumnColors someColors{8, 9, 10, 11};
 
-QList<int> asList(const Colors& colors)
+QList<int> asList(const ColumnColors& colors)
 {
     return {colors[0], colors[1], colors[2], colors[3]};
 }

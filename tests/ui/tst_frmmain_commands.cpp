@@ -33,7 +33,7 @@ struct MainWindowGame : MainWindowFixture {
     }
 
     // Whether the well shows the dealt column with its top in row y of column x.
-    bool showsColumn(int x, int y, std::array<ColorCode, 4> colours = {8, 9, 10, 11}) const
+    bool showsColumn(int x, int y, ColumnColors colours = {8, 9, 10, 11}) const
     {
         for (int i = 0; i < 4; ++i)
             if (cell(x, y + i) != paletteRgb(colours[static_cast<std::size_t>(i)]))
@@ -208,7 +208,7 @@ void TestFrmMainCommands::modifiersLeaveTheSteeringKeysAlone()
 
     QTest::keyClick(g.window.well(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    std::array<ColorCode, 4> expected{};
+    ColumnColors expected{};
     for (int i = 0; i < 4; ++i)
         expected[static_cast<std::size_t>(i)] = static_cast<ColorCode>(colours[i]);
     QVERIFY(g.showsColumn(x, 1, expected));

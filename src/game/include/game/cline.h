@@ -19,14 +19,17 @@ struct SpawnCellPosition {
 };
 inline constexpr SpawnCellPosition SpawnCell{WellEntryColumn, ColumnCells};
 
+// The colours of a column's cells, top first.
+using ColumnColors = std::array<ColorCode, ColumnCells>;
+
 // Four colours for a new column, top first: 4r + 8 rounded half to even, so 9, 10 and 11
 // come up twice as often as 8 and 12.
-std::array<ColorCode, 4> dealColors(RandomSource& random);
+ColumnColors dealColors(RandomSource& random);
 
 // The falling column: four cells at X, rows Y..Y+3. It is not in the board until it lands.
 class cline {
 public:
-    cline(Well& well, const std::array<ColorCode, 4>& colors);
+    cline(Well& well, const ColumnColors& colors);
 
     void Draw();
     std::int16_t X() const { return m_x; }
@@ -41,7 +44,7 @@ public:
     void Fall();
 
     // Index 0 is the top cell.
-    const std::array<ColorCode, 4>& Colors() const { return m_colors; }
+    const ColumnColors& Colors() const { return m_colors; }
 
 private:
     bool CanFall() const;
@@ -50,7 +53,7 @@ private:
     void writeIntoBoard();
 
     Well& m_well;
-    std::array<ColorCode, 4> m_colors;
+    ColumnColors m_colors;
     std::int16_t m_x = SpawnCell.x;
     std::int16_t m_y = SpawnCell.y - (ColumnCells - 1);
 };
