@@ -185,7 +185,8 @@ stop() {
 
 record() { echo "$2" >>"$work/$1"; } # record METRIC VALUE
 
-# "median [min..max]" of a recorded metric.
+# "median [min..max]" of a metric the benchmark recorded itself (the probe's figures of each
+# start, memory, CPU); hyperfine's own statistics are read as it wrote them (hf below).
 summary() {
   sort -g "$work/$1" | awk '{ v[NR] = $1 } END {
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
@@ -389,9 +390,10 @@ fi
 
 # --- report -------------------------------------------------------------------------------
 ms() { summary "$1"; }
-hfRange() { printf '%.1f [%.1f..%.1f]' "$(median "$1.hfMedian")" "$(median "$1.hfMin")" \
-  "$(median "$1.hfMax")"; }
-hfMean() { printf '%.1f +- %.1f' "$(median "$1.hfMean")" "$(median "$1.hfStddev")"; }
+# hyperfine's own statistics of a program's starts, as it wrote them.
+hf() { cat "$work/$1"; }
+hfRange() { printf '%.1f [%.1f..%.1f]' "$(hf "$1.hfMedian")" "$(hf "$1.hfMin")" "$(hf "$1.hfMax")"; }
+hfMean() { printf '%.1f +- %.1f' "$(hf "$1.hfMean")" "$(hf "$1.hfStddev")"; }
 line() { printf -- '-%.0s' $(seq "$1"); }
 echo
 echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -436,8 +438,8 @@ fastestRatio() { awk -v a="$(fastest "$1")" -v b="$(fastest "$2")" 'BEGIN {
 for s in "${setups[@]}"; do
   # shellcheck disable=SC2059
   printf "$desktopRow" "${setupName[$s]}" \
-    "$(printf '%.1f, %.1f' "$(median "game.$s.hfMin")" "$(median "game.$s.hfMedian")")" \
-    "$(printf '%.1f, %.1f' "$(median "baseline.$s.hfMin")" "$(median "baseline.$s.hfMedian")")" \
+    "$(printf '%.1f, %.1f' "$(hf "game.$s.hfMin")" "$(hf "game.$s.hfMedian")")" \
+    "$(printf '%.1f, %.1f' "$(hf "baseline.$s.hfMin")" "$(hf "baseline.$s.hfMedian")")" \
     "$(ratio "game.$s.hfMin" "baseline.$s.hfMin")" \
     "$(fastestRatio "game.$s.frame" "baseline.$s.frame")" \
     "$(printf '%.1f / %.1f' "$(median "game.$s.frameCpu")" "$(median "baseline.$s.frameCpu")")" \
@@ -507,7 +509,7 @@ echo "CPU 0 ms idle, 0 ms at interval 0, 0 ms paused, <= 5 ms per tick, key-to-p
 check() { if awk "BEGIN { exit !($2) }"; then echo "  met     $1"; else echo "  MISSED  $1"; fi; }
 for s in "${setups[@]}"; do
   check "${setupName[$s]}: fastest start $(ratio "game.$s.hfMin" "baseline.$s.hfMin") x baseline" \
-    "$(median "game.$s.hfMin") <= 1.05 * $(median "baseline.$s.hfMin")"
+    "$(hf "game.$s.hfMin") <= 1.05 * $(hf "baseline.$s.hfMin")"
   check "${setupName[$s]}: fastest exec to frame $(fastestRatio "game.$s.frame" \
     "baseline.$s.frame") x baseline (probe)" \
     "$(fastest "game.$s.frame") <= 1.05 * $(fastest "baseline.$s.frame")"
