@@ -63,7 +63,7 @@ inline std::vector<int> simulate(const std::vector<Drop>& drops, std::vector<Boa
     boards.clear();
     std::vector<int> runs;
     for (const Drop& d : drops) {
-        if (well.board(5, 4) != EMPTY)
+        if (well.board(SpawnCell.x, SpawnCell.y) != EMPTY)
             return {};
         boards.push_back(well.board);
         cline column(well, d.colours);
@@ -111,14 +111,15 @@ inline std::optional<Plan> planRun(int seed)
                 std::count(runs.begin(), runs.end(), 0) != int(runs.size()) - 1)
                 continue;
             // The one run must be the row, not a diagonal the stacked columns also make.
-            const RecordingSurface::Op row{0, 15 * CELL, 4 * CELL, 16 * CELL, paletteRgb(FLASH)};
+            const RecordingSurface::Op row{0, (WellRows - 1) * CELL, 4 * CELL, WellRows * CELL,
+                                           paletteRgb(FLASH)};
             if (std::find(painting.begin(), painting.end(), row) == painting.end())
                 continue;
             plan.before = plan.boards[plan.boards.size() - 2];
             plan.after = plan.boards.back();
             plan.run[0] = 1;
             plan.run[1] = 4;
-            plan.run[2] = 16;
+            plan.run[2] = WellRows;
             plan.run[3] = c;
             return plan;
         }
@@ -173,8 +174,8 @@ inline bool firstDealtAt(int second, const SeenColumn& seen)
 
 inline bool shows(const Screen& s, const Board& board)
 {
-    for (int y = 1; y <= 16; ++y)
-        for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= WellRows; ++y)
+        for (int x = 1; x <= WellColumns; ++x)
             if (s.cell(x, y) != (paletteRgb(board(x, y)) | 0xff000000))
                 return false;
     return true;
@@ -182,8 +183,9 @@ inline bool shows(const Screen& s, const Board& board)
 
 inline bool showsColumn(const Screen& s, const ColumnColors& colours, int y = 1)
 {
-    for (int i = 0; i < 4; ++i)
-        if (s.cell(5, y + i) != (paletteRgb(colours[static_cast<std::size_t>(i)]) | 0xff000000))
+    for (int i = 0; i < ColumnCells; ++i)
+        if (s.cell(WellEntryColumn, y + i) !=
+            (paletteRgb(colours[static_cast<std::size_t>(i)]) | 0xff000000))
             return false;
     return true;
 }
@@ -193,10 +195,10 @@ inline bool showsColumn(const Screen& s, const ColumnColors& colours, int y = 1)
 inline std::optional<int> columnRow(const Screen& s, const Board& board,
                                     const ColumnColors& colours, int x)
 {
-    for (int r = 1; r <= 13; ++r) {
+    for (int r = 1; r + ColumnCells - 1 <= WellRows; ++r) {
         Board withColumn = board;
         bool free = true;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < ColumnCells; ++k) {
             free = free && board(x, r + k) == EMPTY;
             withColumn(x, r + k) = colours[static_cast<std::size_t>(k)];
         }

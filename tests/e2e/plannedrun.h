@@ -66,9 +66,9 @@ inline bool playUpToTheLastDrop(Game& game, const Plan& plan)
         QStringList keys;
         for (int p = 0; p < d.presses; ++p)
             keys << QStringLiteral("Down");
-        for (int m = 5; m > d.x; --m)
+        for (int m = WellEntryColumn; m > d.x; --m)
             keys << QStringLiteral("Left");
-        for (int m = 5; m < d.x; ++m)
+        for (int m = WellEntryColumn; m < d.x; ++m)
             keys << QStringLiteral("Right");
         if (i + 1 < plan.drops.size()) {
             keys << QStringLiteral("space");

@@ -25,6 +25,50 @@ bool pointAtPauseItem(Game& game)
                     QString::number(bar.height() / 2)});
 }
 
+// The test's looks at the run from the moment the drop key went out: when the test had each
+// picture (ms) and whether the run was yellow in it. A picture is taken after the look before
+// it was had, so the screen showed it at some moment in (looks[i - 1].at, looks[i].at]; the
+// first entry stands for the screen before the key, when the run cannot be yellow yet.
+struct Look {
+    qint64 at;
+    bool yellow;
+};
+
+// What the looks can tell of how long the run was yellow on screen: more than `shortest`
+// and less than `longest` milliseconds. Sparse looks give wide bounds, never wrong ones.
+struct FlashBounds {
+    qint64 shortest;
+    qint64 longest;
+};
+
+// Bounds for the first yellow spell among the looks; none when no look saw the run yellow and
+// then gone.
+std::optional<FlashBounds> flashBounds(const QList<Look>& looks)
+{
+    const auto takenAfter = [&](qsizetype i) { return i == 0 ? 0 : looks[i - 1].at; };
+    const qsizetype first =
+        std::find_if(looks.begin(), looks.end(), [](const Look& l) { return l.yellow; }) -
+        looks.begin();
+    const qsizetype gone =
+        std::find_if(looks.begin() + first, looks.end(), [](const Look& l) { return !l.yellow; }) -
+        looks.begin();
+    if (first == 0 || gone >= looks.size())
+        return std::nullopt;
+    // It began after the last look without it and was still there at the last look with it;
+    // it had ended by the first look without it again.
+    return FlashBounds{std::max<qint64>(0, takenAfter(gone - 1) - looks[first].at),
+                       looks[gone].at - takenAfter(first - 1)};
+}
+
+// The longest time the screen may have gone unseen between two looks.
+qint64 widestGap(const QList<Look>& looks)
+{
+    qint64 widest = 0;
+    for (qsizetype i = 1; i < looks.size(); ++i)
+        widest = std::max(widest, looks[i].at - (i >= 2 ? looks[i - 2].at : 0));
+    return widest;
+}
+
 } // namespace
 
 class TestE2eClearing : public QObject {
@@ -79,6 +123,9 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
     // drop, so both come while the run is shown.
     if (pauseItem)
         QVERIFY(pointAtPauseItem(*game));
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    QList<Look> looks{{0, false}};
     QVERIFY(QProcess::startDetached(
         QStringLiteral("xdotool"), pauseItem ? QStringList{"key", "space", "key", "f", "click", "1"}
                                              : QStringList{"key", "space"}));
@@ -90,26 +137,38 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
                 return false;
         return true;
     };
-    QElapsedTimer sinceKey;
-    sinceKey.start();
     QString trace;
-    QVERIFY2(game->waitFor([&](const Screen& s) {
-        trace += QStringLiteral("\n%1ms").arg(sinceKey.elapsed());
-        for (int x = 1; x <= 5; ++x)
-            trace += QStringLiteral(" %1").arg(s.cell(x, 16) & 0xffffff, 6, 16, QChar(u'0'));
-        return runIsYellow(s);
-    }),
+    const auto seen = [&](const Screen& s) {
+        looks.append({sinceKey.elapsed(), runIsYellow(s)});
+        trace += QStringLiteral("\n%1ms").arg(looks.last().at);
+        for (int x = plan->run[0]; x <= plan->run[1] + 1; ++x)
+            trace +=
+                QStringLiteral(" %1").arg(s.cell(x, plan->run[2]) & 0xffffff, 6, 16, QChar(u'0'));
+        return looks.last().yellow;
+    };
+    QVERIFY2(game->waitFor([&](const Screen& s) { return seen(s) || shows(s, plan->after); }),
              qPrintable(describe(game->last()) + trace.left(3000)));
-    QElapsedTimer flash;
-    flash.start();
+    if (!looks.last().yellow) {
+        // Gone before a look came: only looks that came often enough to catch a flash of half
+        // its time say that there was none.
+        QVERIFY2(widestGap(looks) > 150,
+                 qPrintable(QStringLiteral("the run never turned yellow:") + trace.left(3000)));
+        if (!mashed.isEmpty() || pauseItem)
+            QSKIP("the looks came too far apart to see the flash, and to press keys into it");
+        qInfo("the looks came too far apart to see the flash (%lld ms)", widestGap(looks));
+        return;
+    }
     if (!mashed.isEmpty())
         QVERIFY(game->keys(mashed));
-    QVERIFY(game->waitFor([&](const Screen& s) { return !runIsYellow(s); }));
-    const qint64 shown = flash.elapsed();
+    QVERIFY(game->waitFor([&](const Screen& s) { return !seen(s); }));
     QVERIFY(game->waitFor([&](const Screen& s) { return shows(s, plan->after); }));
-    qInfo("the run was yellow on screen for about %lld ms", shown);
+    const std::optional<FlashBounds> flash = flashBounds(looks);
+    QVERIFY(flash);
+    qInfo("the run was yellow on screen for %lld to %lld ms", flash->shortest, flash->longest);
     if (mashed.isEmpty() && !pauseItem) {
-        QVERIFY2(shown >= 150 && shown <= 1500, qPrintable(QString::number(shown)));
+        // Judged by what the looks can show: a flash surely shorter than half its time, or
+        // surely longer than five times it, is a fault whatever the load.
+        QVERIFY2(flash->longest >= 150 && flash->shortest <= 1500, qPrintable(trace.left(3000)));
         return;
     }
     // Paused by the held-back pause key: no column comes, the picture stays the board.

@@ -136,7 +136,7 @@ void TestE2eCommands::startKeyDealsAColumnAtTheTop()
     QVERIFY2(m_game->waitFor([&](const Screen& s) { return (column = loneColumn(s)).has_value(); }),
              qPrintable(describe(m_game->last())));
     const qint64 seenAfter = sinceKey.elapsed();
-    QCOMPARE(column->x, 5);
+    QCOMPARE(column->x, WellEntryColumn);
     // Its first step comes a full second after the key at the earliest: a look within that
     // second sees it where it was dealt.
     QVERIFY2(
@@ -153,14 +153,14 @@ void TestE2eCommands::arrowsMoveTheColumnSideways()
     QVERIFY(m_game->keys({"Left"}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
-        return c && c->x == 4 && c->colours == colours;
+        return c && c->x == WellEntryColumn - 1 && c->colours == colours;
     }),
              qPrintable(describe(m_game->last())));
 
     QVERIFY(m_game->keys({"Right", "Right"}));
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
-        return c && c->x == 6 && c->colours == colours;
+        return c && c->x == WellEntryColumn + 1 && c->colours == colours;
     }),
              qPrintable(describe(m_game->last())));
 }
@@ -175,7 +175,7 @@ void TestE2eCommands::arrowsRotateTheColours()
     const std::array<QRgb, 4> down = {c[3], c[0], c[1], c[2]};
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto seen = loneColumn(s);
-        return seen && seen->x == 5 && seen->colours == down;
+        return seen && seen->x == WellEntryColumn && seen->colours == down;
     }),
              qPrintable(describe(m_game->last())));
 
@@ -183,7 +183,7 @@ void TestE2eCommands::arrowsRotateTheColours()
     const std::array<QRgb, 4> up = {c[1], c[2], c[3], c[0]};
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto seen = loneColumn(s);
-        return seen && seen->x == 5 && seen->colours == up;
+        return seen && seen->x == WellEntryColumn && seen->colours == up;
     }),
              qPrintable(describe(m_game->last())));
 }
@@ -194,17 +194,23 @@ void TestE2eCommands::spaceDropsTheColumnToTheFloor()
     QVERIFY(dealt);
 
     QVERIFY(m_game->keys({"space"}));
+    constexpr int floorTop = WellRows - ColumnCells + 1;
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
-        for (int i = 0; i < 4; ++i)
-            if (s.cell(5, 13 + i) != dealt->colours[static_cast<std::size_t>(i)])
+        for (int i = 0; i < ColumnCells; ++i)
+            if (s.cell(WellEntryColumn, floorTop + i) !=
+                dealt->colours[static_cast<std::size_t>(i)])
                 return false;
-        for (int y = 5; y <= 12; ++y)
-            if (!s.isWhite(5, y))
+        for (int y = ColumnCells + 1; y < floorTop; ++y)
+            if (!s.isWhite(WellEntryColumn, y))
                 return false;
         // A second later the next column comes at the top.
-        if (s.nonWhiteCount() == 8)
-            return !s.isWhite(5, 1) && !s.isWhite(5, 2) && !s.isWhite(5, 3) && !s.isWhite(5, 4);
-        return s.nonWhiteCount() == 4;
+        if (s.nonWhiteCount() == 2 * ColumnCells) {
+            for (int y = 1; y <= ColumnCells; ++y)
+                if (s.isWhite(WellEntryColumn, y))
+                    return false;
+            return true;
+        }
+        return s.nonWhiteCount() == ColumnCells;
     }),
              qPrintable(describe(m_game->last())));
 }
@@ -329,7 +335,7 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     int row = 0;
     QVERIFY2(m_game->waitFor([&](const Screen& s) {
         const auto c = loneColumn(s);
-        row = c && c->x == 5 ? c->y : 0;
+        row = c && c->x == WellEntryColumn ? c->y : 0;
         return row >= 3;
     }),
              qPrintable(describe(m_game->last())));
@@ -343,7 +349,7 @@ void TestE2eCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     if (restarts) {
         QVERIFY2(m_game->waitFor([&](const Screen& s) {
             const auto c = loneColumn(s);
-            return c && c->x == 5 && c->y < row;
+            return c && c->x == WellEntryColumn && c->y < row;
         }),
                  qPrintable(describe(m_game->last())));
     } else {
