@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -48,6 +49,16 @@ void ModalWindow::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Cancel)) {
         hide();
         return;
+    }
+    // A button that is no dialog's default leaves Return and the keypad's Enter to its window;
+    // here, as in every dialog, they press the focused button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -7,7 +7,8 @@
 // A secondary window: fixed size, a title bar with only the close box, modal for the whole
 // program while shown. Hiding it ends a modal showing and keeps the window as it is; its close
 // box ends the showing too and marks the window discarded, for its owner to delete. Escape
-// hides it, as the window's own «Закрыть» does and as Escape leaves a dialog on every desktop.
+// hides it, as the window's own «Закрыть» does and as Escape leaves a dialog on every desktop;
+// Return and the keypad's Enter press the focused button.
 class ModalWindow : public QWidget {
     Q_OBJECT
 public:
