@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShowEvent>
 
 ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -28,6 +29,15 @@ void ModalWindow::showModal()
     raise();
     activateWindow();
     loop.exec(QEventLoop::DialogExec);
+}
+
+void ModalWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // shown again by the window system, not by the game
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
+    m_restingFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void ModalWindow::hideEvent(QHideEvent* event)
