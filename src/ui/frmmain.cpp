@@ -86,10 +86,8 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     for (const auto& entry : items) {
         QAction* action = menuBar()->addAction(entry.caption);
         action->setEnabled(entry.enabled);
-        connect(action, &QAction::triggered, this, [this, item = entry.item] {
-            if (m_ml)
-                m_ml->menuClicked(item);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, item = entry.item] { command(Command(item)); });
         m_actions[static_cast<int>(entry.item)] = action;
     }
 
@@ -138,12 +136,54 @@ frmMain::~frmMain() = default;
 void frmMain::attach(Ml& ml)
 {
     m_ml = &ml;
-    m_well->setKeyHandler([this](int key, const QString& text) {
-        // A key is first a key (arrows, Space), then a typed character (the letters).
-        m_ml->keyDown(key);
-        if (!text.isEmpty())
-            m_ml->keyPress(text);
-    });
+    m_well->setKeyHandler([this](int key, const QString& text) { command(Command(key, text)); });
+}
+
+void frmMain::command(Command given)
+{
+    if (!m_ml)
+        return;
+    // A window's modal showing would keep the caller of the command waiting until the window
+    // closes: assistive technology pressing the menu item over the bus would get no answer.
+    // Such a command returns at once and is carried out right after, from the event loop; the
+    // commands after it wait their turn, so that all act in the order given. The exit command
+    // never waits.
+    const bool opensWindow = given.item
+                                 ? *given.item == MenuItem::About || *given.item == MenuItem::Rec
+                                 : Ml::mayOpenWindow(given.text);
+    if (given.item == MenuItem::Exit || (m_waiting.empty() && !opensWindow)) {
+        perform(given);
+        return;
+    }
+    m_waiting.push_back(std::move(given));
+    // While commands wait, one call to carry them out is on its way or under way.
+    if (m_waiting.size() == 1)
+        QMetaObject::invokeMethod(this, &frmMain::performWaiting, Qt::QueuedConnection);
+}
+
+void frmMain::performWaiting()
+{
+    // Each leaves the queue before it acts; while the window it opens is open, the rest wait here.
+    while (!m_waiting.empty()) {
+        const Command next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        // A command before it may have disabled its item, which can no longer be chosen.
+        if (next.item && !isMenuEnabled(*next.item))
+            continue;
+        perform(next);
+    }
+}
+
+void frmMain::perform(const Command& given)
+{
+    if (given.item) {
+        m_ml->menuClicked(*given.item);
+        return;
+    }
+    // A key is first a key (arrows, Space), then a typed character (the letters).
+    m_ml->keyDown(given.key);
+    if (!given.text.isEmpty())
+        m_ml->keyPress(given.text);
 }
 
 Surface& frmMain::surface()
@@ -213,7 +253,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (m_ml)
-        m_ml->menuClicked(MenuItem::Exit);
+        command(Command(MenuItem::Exit));
     else
         endProgram();
 }

@@ -644,7 +644,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QPointer<QWidget> first;
         bool hiddenByEscape = false;
-        whenModal([&](QWidget* w) {
+        const auto aboutKey = [&] { QTest::keyClick(f.window.well(), Qt::Key_J); };
+        whenCommandOpens(aboutKey, [&](QWidget* w) {
             first = w;
             if (!w)
                 return;
@@ -657,17 +658,15 @@ private slots:
             if (w->isVisible())
                 w->hide();
         });
-        QTest::keyClick(f.window.well(), Qt::Key_J);
         QVERIFY(qobject_cast<frmAbout*>(first.data()));
         QVERIFY(hiddenByEscape);
 
         QPointer<QWidget> second;
-        whenModal([&](QWidget* w) {
+        whenCommandOpens(aboutKey, [&](QWidget* w) {
             second = w;
             if (w)
                 w->hide();
         });
-        QTest::keyClick(f.window.well(), Qt::Key_J);
         QCOMPARE(second, first);
         QCOMPARE(colourOf(*first, 8), white);
     }
@@ -711,18 +710,18 @@ private slots:
         QPointer<QWidget> seen;
         QWidget* owner = nullptr;
         bool modal = false;
-        whenModal([&](QWidget* w) {
-            seen = w;
-            if (!w)
-                return;
-            owner = w->parentWidget();
-            modal = w->isModal();
-            click(*w, QStringLiteral("Label8"));
-            if (w->isVisible())
-                w->hide();
-        });
         QVERIFY(f.window.menuAction(MenuItem::About)->isEnabled());
-        f.window.menuAction(MenuItem::About)->trigger();
+        whenCommandOpens([&] { f.window.menuAction(MenuItem::About)->trigger(); },
+                         [&](QWidget* w) {
+                             seen = w;
+                             if (!w)
+                                 return;
+                             owner = w->parentWidget();
+                             modal = w->isModal();
+                             click(*w, QStringLiteral("Label8"));
+                             if (w->isVisible())
+                                 w->hide();
+                         });
         QVERIFY(qobject_cast<frmAbout*>(seen.data()));
         QCOMPARE(owner, &f.window);
         QVERIFY(modal);
