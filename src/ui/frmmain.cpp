@@ -87,7 +87,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
         QAction* action = menuBar()->addAction(entry.caption);
         action->setEnabled(entry.enabled);
         connect(action, &QAction::triggered, this,
-                [this, item = entry.item] { command(Command(item)); });
+                [this, item = entry.item] { give(Input(item)); });
         m_actions[static_cast<int>(entry.item)] = action;
     }
 
@@ -136,10 +136,10 @@ frmMain::~frmMain() = default;
 void frmMain::attach(Ml& ml)
 {
     m_ml = &ml;
-    m_well->setKeyHandler([this](int key, const QString& text) { command(Command(key, text)); });
+    m_well->setKeyHandler([this](int key, const QString& text) { give(Input(key, text)); });
 }
 
-void frmMain::command(Command given)
+void frmMain::give(Input input)
 {
     if (!m_ml)
         return;
@@ -148,14 +148,14 @@ void frmMain::command(Command given)
     // Such a command returns at once and is carried out right after, from the event loop; the
     // commands after it wait their turn, so that all act in the order given. The exit command
     // never waits.
-    const bool opensWindow = given.item
-                                 ? *given.item == MenuItem::About || *given.item == MenuItem::Rec
-                                 : Ml::mayOpenWindow(given.text);
-    if (given.item == MenuItem::Exit || (m_waiting.empty() && !opensWindow)) {
-        perform(given);
+    const bool opensWindow = input.item
+                                 ? *input.item == MenuItem::About || *input.item == MenuItem::Rec
+                                 : Ml::mayOpenWindow(input.text);
+    if (input.item == MenuItem::Exit || (m_waiting.empty() && !opensWindow)) {
+        perform(input);
         return;
     }
-    m_waiting.push_back(std::move(given));
+    m_waiting.push_back(std::move(input));
     // While commands wait, one call to carry them out is on its way or under way.
     if (m_waiting.size() == 1)
         QMetaObject::invokeMethod(this, &frmMain::performWaiting, Qt::QueuedConnection);
@@ -165,7 +165,7 @@ void frmMain::performWaiting()
 {
     // Each leaves the queue before it acts; while the window it opens is open, the rest wait here.
     while (!m_waiting.empty()) {
-        const Command next = std::move(m_waiting.front());
+        const Input next = std::move(m_waiting.front());
         m_waiting.pop_front();
         // A command before it may have disabled its item, which can no longer be chosen.
         if (next.item && !isMenuEnabled(*next.item))
@@ -174,16 +174,16 @@ void frmMain::performWaiting()
     }
 }
 
-void frmMain::perform(const Command& given)
+void frmMain::perform(const Input& input)
 {
-    if (given.item) {
-        m_ml->menuClicked(*given.item);
+    if (input.item) {
+        m_ml->menuClicked(*input.item);
         return;
     }
     // A key is first a key (arrows, Space), then a typed character (the letters).
-    m_ml->keyDown(given.key);
-    if (!given.text.isEmpty())
-        m_ml->keyPress(given.text);
+    m_ml->keyDown(input.key);
+    if (!input.text.isEmpty())
+        m_ml->keyPress(input.text);
 }
 
 Surface& frmMain::surface()
@@ -253,7 +253,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (m_ml)
-        command(Command(MenuItem::Exit));
+        give(Input(MenuItem::Exit));
     else
         endProgram();
 }
