@@ -141,6 +141,14 @@ void Ml::keyPress(const QString& text)
     }
 }
 
+bool Ml::mayOpenWindow(const QString& text)
+{
+    for (const QChar typed : text.toUpper())
+        if (matches(typed, u'J', u'О') || matches(typed, u'H', u'Р'))
+            return true;
+    return false;
+}
+
 void Ml::menuClicked(MenuItem item)
 {
     switch (item) {

@@ -2,13 +2,19 @@
 
 #include "accessibility.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ActiveLabel::ActiveLabel(QAccessible::Role role, QWidget* parent) : QLabel(parent), m_role(role)
 {
     installAccessibility();
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    // Not by a click: the pointer presses it without moving the keyboard.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ActiveLabel::press()
@@ -38,4 +44,34 @@ void ActiveLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         press();
+}
+
+void ActiveLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool pressing = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!pressing || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event); // Escape and the rest go on to the window
+        return;
+    }
+    event->accept();
+    // A key held down opens a link once.
+    if (!event->isAutoRepeat())
+        press();
+}
+
+void ActiveLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = palette().color(backgroundRole());
+    // Around the text, as wide as it is, and as high as the label.
+    const QRect text = style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()),
+                                             isEnabled(), this->text());
+    mark.rect = QRect(text.left() - 2, 0, text.width() + 4, height()).intersected(rect());
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }

@@ -86,10 +86,8 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     for (const auto& entry : items) {
         QAction* action = menuBar()->addAction(entry.caption);
         action->setEnabled(entry.enabled);
-        connect(action, &QAction::triggered, this, [this, item = entry.item] {
-            if (m_ml)
-                m_ml->menuClicked(item);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, item = entry.item] { give(Input(item)); });
         m_actions[static_cast<int>(entry.item)] = action;
     }
 
@@ -138,12 +136,54 @@ frmMain::~frmMain() = default;
 void frmMain::attach(Ml& ml)
 {
     m_ml = &ml;
-    m_well->setKeyHandler([this](int key, const QString& text) {
-        // A key is first a key (arrows, Space), then a typed character (the letters).
-        m_ml->keyDown(key);
-        if (!text.isEmpty())
-            m_ml->keyPress(text);
-    });
+    m_well->setKeyHandler([this](int key, const QString& text) { give(Input(key, text)); });
+}
+
+void frmMain::give(Input input)
+{
+    if (!m_ml)
+        return;
+    // A window's modal showing would keep the caller of the command waiting until the window
+    // closes: assistive technology pressing the menu item over the bus would get no answer.
+    // Such a command returns at once and is carried out right after, from the event loop; the
+    // commands after it wait their turn, so that all act in the order given. The exit command
+    // never waits.
+    const bool opensWindow = input.item
+                                 ? *input.item == MenuItem::About || *input.item == MenuItem::Rec
+                                 : Ml::mayOpenWindow(input.text);
+    if (input.item == MenuItem::Exit || (m_waiting.empty() && !opensWindow)) {
+        perform(input);
+        return;
+    }
+    m_waiting.push_back(std::move(input));
+    // While commands wait, one call to carry them out is on its way or under way.
+    if (m_waiting.size() == 1)
+        QMetaObject::invokeMethod(this, &frmMain::performWaiting, Qt::QueuedConnection);
+}
+
+void frmMain::performWaiting()
+{
+    // Each leaves the queue before it acts; while the window it opens is open, the rest wait here.
+    while (!m_waiting.empty()) {
+        const Input next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        // A command before it may have disabled its item, which can no longer be chosen.
+        if (next.item && !isMenuEnabled(*next.item))
+            continue;
+        perform(next);
+    }
+}
+
+void frmMain::perform(const Input& input)
+{
+    if (input.item) {
+        m_ml->menuClicked(*input.item);
+        return;
+    }
+    // A key is first a key (arrows, Space), then a typed character (the letters).
+    m_ml->keyDown(input.key);
+    if (!input.text.isEmpty())
+        m_ml->keyPress(input.text);
 }
 
 Surface& frmMain::surface()
@@ -213,7 +253,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (m_ml)
-        m_ml->menuClicked(MenuItem::Exit);
+        give(Input(MenuItem::Exit));
     else
         endProgram();
 }

@@ -25,7 +25,7 @@ frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_list, m_close);
-    m_list->setFocus();
+    setRestingFocus(m_list);
 }
 
 void frmRec::fill(const QStringList& lines)
@@ -49,7 +49,6 @@ void frmRec::showOverOwner()
         frame.moveCenter(ownerFrame.center());
         move(frame.topLeft());
     }
-    m_list->setFocus();
     showModal();
 }
 

@@ -2,10 +2,12 @@
 
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShowEvent>
 
 ModalWindow::ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -29,6 +31,15 @@ void ModalWindow::showModal()
     loop.exec(QEventLoop::DialogExec);
 }
 
+void ModalWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // shown again by the window system, not by the game
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
+    m_restingFocus->setFocus(Qt::OtherFocusReason);
+}
+
 void ModalWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -48,6 +59,16 @@ void ModalWindow::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Cancel)) {
         hide();
         return;
+    }
+    // A button that is no dialog's default leaves Return and the keypad's Enter to its window;
+    // here, as in every dialog, they press the focused button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -2,8 +2,10 @@
 // xdotool) and watched through screenshots of its well.
 
 #include "plannedrun.h"
+#include "recordsfixture.h"
 #include "xkeys.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,6 +41,68 @@ quint64 waitForSecondWindow(Game& game, quint64 notThisOne = 0)
     return 0;
 }
 
+// A box of a window given in twips, from the left and top of its client area, in pixels.
+QRect twipsBox(int left, int top, int width, int height)
+{
+    return {left / WellTwipsPerPixel, top / WellTwipsPerPixel, width / WellTwipsPerPixel,
+            height / WellTwipsPerPixel};
+}
+
+// The window's picture once its painting has settled: two grabs a moment apart that agree.
+QImage settledPicture(quint64 window)
+{
+    QImage last = grabWindow(window);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ReactionMs) {
+        QTest::qWait(150);
+        const QImage now = grabWindow(window);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return {};
+}
+
+// The box of the pixels in which two pictures differ; empty when they agree or differ in size.
+QRect changedBox(const QImage& one, const QImage& other)
+{
+    QRect box;
+    if (one.size() != other.size())
+        return box;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Waits until the window's picture differs from `rest` and the change satisfies the condition.
+template <typename Condition>
+bool waitForChange(quint64 window, const QImage& rest, Condition condition)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QRect changed = changedBox(grabWindow(window), rest);
+            return !changed.isEmpty() && condition(changed);
+        },
+        ReactionMs);
+}
+
+bool waitUntilClosed(const Game& game, quint64 window)
+{
+    return QTest::qWaitFor([&] { return !visibleWindows(game).contains(window); }, ReactionMs);
+}
+
+QString boxText(const QRect& box)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
 } // namespace
 
 class TestE2eCommands : public QObject {
@@ -61,6 +125,7 @@ private slots:
     void startItemRestartsOnlyAGameStartedFromTheMenu_data();
     void startItemRestartsOnlyAGameStartedFromTheMenu();
     void menuCommandsHeldBackInOneFlashOpenOneWindowAtATime();
+    void secondaryWindowsGoByKeyboardAndRestAsTheyLook();
     void qtOptionsAreHandedToQt_data();
     void qtOptionsAreHandedToQt();
 
@@ -420,6 +485,84 @@ void TestE2eCommands::menuCommandsHeldBackInOneFlashOpenOneWindowAtATime()
     QVERIFY(xdotool({"windowfocus", "--sync", mainWindow, "key", "d"}));
     QVERIFY2(m_game->process().waitForFinished(ReactionMs), "the game is still running");
     QCOMPARE(m_game->process().exitCode(), 0);
+}
+
+// J opens the About window with nothing marked; Tab marks the mail link, the web link and
+// «Закрыть» in turn, each in its own box, and Return on «Закрыть» closes the window. H opens the
+// records, Tab marks the button and Return closes them. Each window shown again, by key or by
+// the menu, shows the very pixels it showed at first: a focus mark lasts only while the keyboard
+// is used in it.
+void TestE2eCommands::secondaryWindowsGoByKeyboardAndRestAsTheyLook()
+{
+    QVERIFY(recordsfixture::writePlainText(m_dir.path(), QStringLiteral("Вася == 50\n")));
+    const auto removeRecords =
+        qScopeGuard([this] { QFile::remove(m_dir.filePath(QStringLiteral("zembrit.rec"))); });
+    // Away from where the windows open: a move over the About window's labels colours them.
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+
+    QVERIFY(m_game->keys({"j"}));
+    const quint64 about = waitForSecondWindow(*m_game);
+    QVERIFY2(about, "the About window did not open");
+    const QImage aboutAtRest = settledPicture(about);
+    QVERIFY(!aboutAtRest.isNull());
+    // The active labels' boxes in the frame (120 twips from the left), in the order of Tab.
+    const struct {
+        const char* name;
+        QRect box;
+    } controls[] = {
+        {"mail link", twipsBox(120 + 240, 3720, 3495, 255)},
+        {"web link", twipsBox(120 + 240, 4200, 3495, 255)},
+        {"«Закрыть»", twipsBox(120 + 1320, 4680, 1455, 255)},
+    };
+    for (const auto& control : controls) {
+        QVERIFY(focusAndPress(about, {"Tab"}));
+        QRect changed;
+        QVERIFY2(waitForChange(about, aboutAtRest,
+                               [&](const QRect& box) {
+                                   changed = box;
+                                   return control.box.contains(box);
+                               }),
+                 qPrintable(QStringLiteral("%1 not marked; changed %2")
+                                .arg(QString::fromUtf8(control.name), boxText(changed))));
+    }
+    QVERIFY(focusAndPress(about, {"Return"}));
+    QVERIFY2(waitUntilClosed(*m_game, about), "Return on «Закрыть» left the window open");
+
+    // Shown again by its key and from the menu: as at first. Escape closes it. (No window
+    // manager hands the keyboard back to the main window.)
+    QVERIFY(focusAndPress(m_game->window(), {"j"}));
+    QCOMPARE(waitForSecondWindow(*m_game), about);
+    QCOMPARE(settledPicture(about), aboutAtRest);
+    QVERIFY(focusAndPress(about, {"Escape"}));
+    QVERIFY(waitUntilClosed(*m_game, about));
+    const std::optional<QPoint> aboutItem = menuItemPoint(*m_game, 2);
+    QVERIFY(aboutItem);
+    QVERIFY(m_game->clickMenu(aboutItem->x(), aboutItem->y()));
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QCOMPARE(waitForSecondWindow(*m_game), about);
+    QCOMPARE(settledPicture(about), aboutAtRest);
+    QVERIFY(focusAndPress(about, {"Escape"}));
+    QVERIFY(waitUntilClosed(*m_game, about));
+
+    QVERIFY(focusAndPress(m_game->window(), {"h"}));
+    const quint64 records = waitForSecondWindow(*m_game);
+    QVERIFY2(records, "the records window did not open");
+    QVERIFY(windowName(records) == u"Рекорды");
+    const QImage recordsAtRest = settledPicture(records);
+    QVERIFY(!recordsAtRest.isNull());
+    QVERIFY(focusAndPress(records, {"Tab"}));
+    const QRect button = twipsBox(120, 2400, 2775, 615);
+    QVERIFY2(waitForChange(records, recordsAtRest,
+                           [&](const QRect& box) { return box.intersects(button); }),
+             "the button is not marked");
+    QVERIFY(focusAndPress(records, {"Return"}));
+    QVERIFY2(waitUntilClosed(*m_game, records), "Return on «Закрыть» left the window open");
+
+    QVERIFY(focusAndPress(m_game->window(), {"h"}));
+    QCOMPARE(waitForSecondWindow(*m_game), records);
+    QCOMPARE(settledPicture(records), recordsAtRest);
+    QVERIFY(focusAndPress(records, {"Escape"}));
+    QVERIFY(waitUntilClosed(*m_game, records));
 }
 
 void TestE2eCommands::qtOptionsAreHandedToQt_data()

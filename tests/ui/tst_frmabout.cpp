@@ -9,6 +9,7 @@
 #include "windowchecks.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -72,6 +73,33 @@ bool showAway(QWidget& window)
         return false;
     parkPointer(window);
     return true;
+}
+
+// Shown and given the keyboard, the pointer away from it.
+bool showActive(QWidget& window)
+{
+    return showAway(window) && QTest::qWaitForWindowActive(&window);
+}
+
+// Where the keyboard's focus is: a label's name, "window" for the window itself, empty for
+// none in the window.
+QString focusIn(const QWidget& window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &window)
+        return {};
+    return focus == &window ? QStringLiteral("window") : focus->objectName();
+}
+
+// The box of the pixels in which two pictures of one size differ; empty when they agree.
+QRect differingBox(const QImage& one, const QImage& other)
+{
+    QRect box;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 void click(QWidget& window, const QString& target)
@@ -256,8 +284,7 @@ private slots:
             << 9 << QAccessible::StaticText << AuthorLinks::authorLine.toString() << false;
     }
     // For assistive technology «Закрыть» is a button and the two links are links, each named by
-    // its text; pressing them does what a click does. They still take no keyboard focus, so the
-    // window looks as it always has.
+    // its text, that take the keyboard's focus; pressing them does what a click does.
     void activeLabelsAreTheControlsTheyActAs()
     {
         QFETCH(int, number);
@@ -269,10 +296,10 @@ private slots:
         frmAbout window(shell, dialogs);
         QVERIFY(showAway(window));
         QLabel* l = label(window, number);
-        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
         QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(l);
         QVERIFY(seen);
         QCOMPARE(seen->role(), role);
+        QCOMPARE(bool(seen->state().focusable), pressable);
         QCOMPARE(seen->text(QAccessible::Name), name);
         QAccessibleActionInterface* actions = seen->actionInterface();
         const QStringList pressing = {QAccessibleActionInterface::pressAction()};
@@ -285,6 +312,143 @@ private slots:
         QCOMPARE(window.isVisible(), number != 8);
         QCOMPARE(shell.documents, number == 8 ? QStringList() : QStringList{name});
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void keysReachTheLinksAndClose_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("answer");            // the shell's
+        QTest::addColumn<QString>("focus");         // where it ends (focusIn); empty: hidden
+        QTest::addColumn<QStringList>("documents"); // handed to the shell
+        QTest::addColumn<QStringList>("messages");
+
+        const QString mail = AuthorLinks::mailLink.toString();
+        const QString web = AuthorLinks::webLink.toString();
+        const struct {
+            const char* name;
+            QStringList keys;
+            int answer;
+            const char* focus;
+            QStringList documents;
+            QStringList messages;
+        } rows[] = {
+            // At rest the window itself has the keyboard: no control is marked, and a key
+            // that presses one presses nothing.
+            {"at rest", {}, 42, "window", {}, {}},
+            {"return at rest", {"Return"}, 42, "window", {}, {}},
+            {"space at rest", {"Space"}, 42, "window", {}, {}},
+            {"tab to the mail link", {"Tab"}, 42, "Label10", {}, {}},
+            {"tab to the web link", {"Tab", "Tab"}, 42, "Label11", {}, {}},
+            {"tab to close", {"Tab", "Tab", "Tab"}, 42, "Label8", {}, {}},
+            {"tab round to the mail link", {"Tab", "Tab", "Tab", "Tab"}, 42, "Label10", {}, {}},
+            {"shift+tab to close", {"Shift+Tab"}, 42, "Label8", {}, {}},
+            {"shift+tab back to the web link", {"Shift+Tab", "Shift+Tab"}, 42, "Label11", {}, {}},
+            {"tab, then shift+tab back round to close", {"Tab", "Shift+Tab"}, 42, "Label8", {}, {}},
+            {"return on the mail link opens it", {"Tab", "Return"}, 42, "Label10", {mail}, {}},
+            {"space on the mail link opens it", {"Tab", "Space"}, 42, "Label10", {mail}, {}},
+            {"keypad enter on the web link opens it",
+             {"Tab", "Tab", "Num+Enter"},
+             42,
+             "Label11",
+             {web},
+             {}},
+            {"return on the web link, the shell fails: told",
+             {"Tab", "Tab", "Return"},
+             2,
+             "Label11",
+             {web},
+             {"Файл не найден!"}},
+            {"return on close hides", {"Shift+Tab", "Return"}, 42, "", {}, {}},
+            {"space on close hides", {"Shift+Tab", "Space"}, 42, "", {}, {}},
+            {"keypad enter on close hides", {"Shift+Tab", "Num+Enter"}, 42, "", {}, {}},
+            {"escape at rest hides", {"Esc"}, 42, "", {}, {}},
+            {"escape on a link hides", {"Tab", "Esc"}, 42, "", {}, {}},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.keys << r.answer << QString::fromUtf8(r.focus) << r.documents
+                                  << r.messages;
+    }
+    void keysReachTheLinksAndClose()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, answer);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, documents);
+        QFETCH(QStringList, messages);
+        FakeShell shell;
+        shell.answer = answer;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showActive(window));
+
+        typeKeys(window, keys);
+
+        QCOMPARE(window.isVisible(), !focus.isEmpty());
+        if (window.isVisible())
+            QCOMPARE(focusIn(window), focus);
+        QCOMPARE(shell.documents, documents);
+        QCOMPARE(dialogs.messages, messages);
+        // The keys change no colour: only the pointer does.
+        for (int number : {8, 10, 11})
+            QCOMPARE(colourOf(window, number), blue);
+    }
+
+    void focusIsMarkedOnlyWhileTheKeyboardIsUsed_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("showAgain");
+        QTest::addColumn<QString>("marked"); // the label whose box holds every change; empty: none
+
+        QTest::newRow("at rest") << QStringList() << false << "";
+        QTest::newRow("tab to the mail link") << QStringList{"Tab"} << false << "Label10";
+        QTest::newRow("tab to the web link") << QStringList{"Tab", "Tab"} << false << "Label11";
+        QTest::newRow("shift+tab to close") << QStringList{"Shift+Tab"} << false << "Label8";
+        QTest::newRow("closed with return on close, shown again")
+            << QStringList{"Shift+Tab", "Return"} << true << "";
+        QTest::newRow("left with escape on a link, shown again")
+            << QStringList{"Tab", "Esc"} << true << "";
+    }
+    // The window at rest shows what a window whose labels take no focus shows, whether fresh or
+    // shown again after the keyboard was used in it; a focused control is marked inside its own
+    // box only.
+    void focusIsMarkedOnlyWhileTheKeyboardIsUsed()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, showAgain);
+        QFETCH(QString, marked);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        QImage plain;
+        {
+            frmAbout unfocusable(shell, dialogs);
+            for (int number : {8, 10, 11})
+                label(unfocusable, number)->setFocusPolicy(Qt::NoFocus);
+            QVERIFY(showActive(unfocusable));
+            plain = unfocusable.grab().toImage();
+        }
+        frmAbout window(shell, dialogs);
+        QVERIFY(showActive(window));
+        QCOMPARE(window.grab().toImage(), plain);
+
+        typeKeys(window, keys);
+        if (showAgain) {
+            QVERIFY(!window.isVisible());
+            QVERIFY(showActive(window));
+        }
+
+        const QRect changed = differingBox(window.grab().toImage(), plain);
+        if (marked.isEmpty()) {
+            QCOMPARE(changed, QRect());
+            return;
+        }
+        const QWidget* control = window.findChild<QWidget*>(marked);
+        const QRect box(control->mapTo(&window, QPoint()), control->size());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(box.contains(changed), qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                                                       .arg(changed.x())
+                                                       .arg(changed.y())
+                                                       .arg(changed.width())
+                                                       .arg(changed.height())));
     }
 
     void hoverColoursChangeOnlyOnTheirOwnMoves_data()
@@ -480,7 +644,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QPointer<QWidget> first;
         bool hiddenByEscape = false;
-        whenModal([&](QWidget* w) {
+        const auto aboutKey = [&] { QTest::keyClick(f.window.well(), Qt::Key_J); };
+        whenCommandOpens(aboutKey, [&](QWidget* w) {
             first = w;
             if (!w)
                 return;
@@ -493,17 +658,15 @@ private slots:
             if (w->isVisible())
                 w->hide();
         });
-        QTest::keyClick(f.window.well(), Qt::Key_J);
         QVERIFY(qobject_cast<frmAbout*>(first.data()));
         QVERIFY(hiddenByEscape);
 
         QPointer<QWidget> second;
-        whenModal([&](QWidget* w) {
+        whenCommandOpens(aboutKey, [&](QWidget* w) {
             second = w;
             if (w)
                 w->hide();
         });
-        QTest::keyClick(f.window.well(), Qt::Key_J);
         QCOMPARE(second, first);
         QCOMPARE(colourOf(*first, 8), white);
     }
@@ -547,18 +710,18 @@ private slots:
         QPointer<QWidget> seen;
         QWidget* owner = nullptr;
         bool modal = false;
-        whenModal([&](QWidget* w) {
-            seen = w;
-            if (!w)
-                return;
-            owner = w->parentWidget();
-            modal = w->isModal();
-            click(*w, QStringLiteral("Label8"));
-            if (w->isVisible())
-                w->hide();
-        });
         QVERIFY(f.window.menuAction(MenuItem::About)->isEnabled());
-        f.window.menuAction(MenuItem::About)->trigger();
+        whenCommandOpens([&] { f.window.menuAction(MenuItem::About)->trigger(); },
+                         [&](QWidget* w) {
+                             seen = w;
+                             if (!w)
+                                 return;
+                             owner = w->parentWidget();
+                             modal = w->isModal();
+                             click(*w, QStringLiteral("Label8"));
+                             if (w->isVisible())
+                                 w->hide();
+                         });
         QVERIFY(qobject_cast<frmAbout*>(seen.data()));
         QCOMPARE(owner, &f.window);
         QVERIFY(modal);

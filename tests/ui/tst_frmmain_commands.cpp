@@ -3,17 +3,27 @@
 
 #include "fakewindow.h"
 #include "mainwindowfixture.h"
+#include "recordsfixture.h"
 #include "ui/wellview.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
-// Deals grey, blue, lime and cyan from the top, and shows the window.
+// Deals grey, blue, lime and cyan from the top, and shows the window; the records are those of
+// the folder given.
 struct MainWindowGame : MainWindowFixture {
-    MainWindowGame() : MainWindowFixture(QString(), {0.0, 0.25, 0.5, 0.75}) { window.show(); }
+    explicit MainWindowGame(const QString& recordsFolder = QString())
+        : MainWindowFixture(recordsFolder, {0.0, 0.25, 0.5, 0.75})
+    {
+        window.show();
+    }
 
     // A left click in the middle of the item on the menu bar.
     bool click(MenuItem item)
@@ -46,7 +56,67 @@ struct MainWindowGame : MainWindowFixture {
         return menuStatesText(
             [this](MenuItem item) { return window.menuAction(item)->isEnabled(); });
     }
+
+    // Presses the item as assistive technology does: through its accessible interface on the
+    // menu bar, by its name there.
+    bool pressThroughAccessibility(const QString& name)
+    {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i) {
+            QAccessibleInterface* item = bar->child(i);
+            if (item && item->text(QAccessible::Name) == name && item->actionInterface()) {
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Gives one command as the player or assistive technology does: "item:О программе" presses
+    // the item through its accessible interface, anything else is a key typed on the well.
+    bool give(const QString& input)
+    {
+        if (input.startsWith(u"item:"))
+            return pressThroughAccessibility(input.mid(5));
+        const QKeyCombination key = QKeySequence(input)[0];
+        if (key.key() == Qt::Key_unknown)
+            return false;
+        // The typed text as the keyboard gives it: a lower-case letter, Cyrillic included.
+        const QString text = input.size() == 1 ? input.toLower() : QString();
+        QTest::sendKeyEvent(QTest::Click, window.well(), key.key(), text, Qt::NoModifier);
+        return true;
+    }
 };
+
+// The modal windows that come while it lives, each noted as it is seen open, then hidden:
+// its class, whether the command that opened it had returned by then, and where the falling
+// column stood.
+struct WindowWatch {
+    struct Sighting {
+        QString window;
+        bool afterReturn;
+        int columnX;
+    };
+
+    WindowWatch(const bool& returned, const Ml& ml)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, &returned, &ml] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            seen.push_back({QString::fromLatin1(w->metaObject()->className()), returned,
+                            ml.CurColumn() ? ml.CurColumn()->X() : 0});
+            w->hide();
+        });
+        timer.start(10);
+    }
+
+    QTimer timer;
+    std::vector<Sighting> seen;
+};
+
+// Long enough for a loaded machine; a window that comes ends the wait at once.
+constexpr int WindowWaitMs = 30000;
 
 } // namespace
 
@@ -61,6 +131,10 @@ private slots:
     void exitItemEndsAGameStartedByKey();
     void modifiersLeaveTheSteeringKeysAlone_data();
     void modifiersLeaveTheSteeringKeysAlone();
+    void windowCommandsReturnBeforeTheirWindowOpens_data();
+    void windowCommandsReturnBeforeTheirWindowOpens();
+    void commandsBehindAWindowCommandWaitForItsWindow_data();
+    void commandsBehindAWindowCommandWaitForItsWindow();
 };
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
@@ -214,6 +288,106 @@ void TestFrmMainCommands::modifiersLeaveTheSteeringKeysAlone()
     QVERIFY(g.showsColumn(x, 1, expected));
     if (x != 5)
         QCOMPARE(g.cell(5, 1), paletteRgb(EMPTY));
+}
+
+void TestFrmMainCommands::windowCommandsReturnBeforeTheirWindowOpens_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("«О программе» through assistive technology") << "item:О программе"
+                                                                << "frmAbout";
+    QTest::newRow("«Рекорды» through assistive technology") << "item:Рекорды"
+                                                            << "frmRec";
+    QTest::newRow("J on the well") << "J" << "frmAbout";
+    QTest::newRow("Cyrillic o on the well") << QStringLiteral("О") << "frmAbout";
+    QTest::newRow("H on the well") << "H" << "frmRec";
+    QTest::newRow("Cyrillic er on the well") << QStringLiteral("Р") << "frmRec";
+}
+
+// A command that opens a window returns at once, and the window opens right after: a screen
+// reader that presses the menu item over the accessibility bus gets its answer while the window
+// is open.
+void TestFrmMainCommands::windowCommandsReturnBeforeTheirWindowOpens()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
+    MainWindowGame g(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    bool returned = false;
+    WindowWatch watch(returned, g.ml);
+
+    QVERIFY(g.give(input));
+    returned = true;
+
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.seen.empty(), WindowWaitMs);
+    QCOMPARE(watch.seen.size(), std::size_t(1));
+    QCOMPARE(watch.seen[0].window, window);
+    QVERIFY2(watch.seen[0].afterReturn, "the command returned only once its window had closed");
+    QVERIFY(g.dialogs.messages.isEmpty());
+}
+
+void TestFrmMainCommands::commandsBehindAWindowCommandWaitForItsWindow_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // given at once, in a game paused by key
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<int>("xWhileOpen"); // the column's, while the first window is open
+    QTest::addColumn<int>("xAfterwards");
+    QTest::addColumn<QString>("menuAfterwards");
+
+    const QString paused = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
+    const QString running = QStringLiteral("Start- Pause+ About- Rec- Exit+");
+    QTest::newRow("an arrow after the About key")
+        << QStringList{"J", "Left"} << QStringList{"frmAbout"} << 5 << 4 << paused;
+    QTest::newRow("an arrow after «О программе»")
+        << QStringList{"item:О программе", "Left"} << QStringList{"frmAbout"} << 5 << 4 << paused;
+    QTest::newRow("an arrow after «Рекорды»")
+        << QStringList{"item:Рекорды", "Right"} << QStringList{"frmRec"} << 5 << 6 << paused;
+    // The pause key resumes the game, which disables «О программе»: the item pressed before
+    // that is no longer chosen, as a disabled item cannot be.
+    QTest::newRow("«О программе» after the pause key that disables it")
+        << QStringList{"J", "F", "item:О программе"} << QStringList{"frmAbout"} << 5 << 5
+        << running;
+    QTest::newRow("the records key after the About key")
+        << QStringList{"J", "H"} << QStringList{"frmAbout", "frmRec"} << 5 << 5 << paused;
+}
+
+// Commands given while one that opens a window waits are carried out after it, in order: they
+// wait for its window as they would have waited on the window itself.
+void TestFrmMainCommands::commandsBehindAWindowCommandWaitForItsWindow()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, windows);
+    QFETCH(int, xWhileOpen);
+    QFETCH(int, xAfterwards);
+    QFETCH(QString, menuAfterwards);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
+    MainWindowGame g(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QTest::keyClick(g.window.well(), Qt::Key_G);
+    QTest::keyClick(g.window.well(), Qt::Key_F);
+    QVERIFY(g.showsColumn(5, 1));
+    bool returned = false;
+    WindowWatch watch(returned, g.ml);
+
+    for (const QString& input : inputs)
+        QVERIFY(g.give(input));
+    returned = true;
+
+    QTRY_VERIFY_WITH_TIMEOUT(watch.seen.size() >= std::size_t(windows.size()), WindowWaitMs);
+    QStringList seen;
+    for (const auto& sighting : watch.seen)
+        seen << sighting.window;
+    QCOMPARE(seen, windows);
+    QCOMPARE(watch.seen[0].columnX, xWhileOpen);
+    QVERIFY(g.ml.CurColumn());
+    QCOMPARE(int(g.ml.CurColumn()->X()), xAfterwards);
+    QCOMPARE(g.menuStates(), menuAfterwards);
 }
 
 QTEST_MAIN(TestFrmMainCommands)

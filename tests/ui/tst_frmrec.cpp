@@ -285,6 +285,50 @@ private slots:
         QCOMPARE(second, QStringLiteral("Command1"));
     }
 
+    void keysMoveTheFocusAndPressTheButton_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focus"); // where the focus ends; empty: the window is hidden
+
+        QTest::newRow("at rest on the list") << QStringList() << "List1";
+        QTest::newRow("tab to the button") << QStringList{"Tab"} << "Command1";
+        QTest::newRow("tab round to the list") << QStringList{"Tab", "Tab"} << "List1";
+        QTest::newRow("shift+tab back to the button") << QStringList{"Shift+Tab"} << "Command1";
+        QTest::newRow("return on the button") << QStringList{"Tab", "Return"} << "";
+        QTest::newRow("keypad enter on the button") << QStringList{"Tab", "Num+Enter"} << "";
+        QTest::newRow("space on the button") << QStringList{"Tab", "Space"} << "";
+        QTest::newRow("escape on the button") << QStringList{"Tab", "Esc"} << "";
+        // The list is no button: Return there presses nothing.
+        QTest::newRow("return on the list") << QStringList{"Return"} << "List1";
+        QTest::newRow("keypad enter on the list") << QStringList{"Num+Enter"} << "List1";
+        QTest::newRow("space on the list") << QStringList{"Space"} << "List1";
+        QTest::newRow("escape on the list") << QStringList{"Esc"} << "";
+    }
+    void keysMoveTheFocusAndPressTheButton()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focus);
+        MainWindowFixture f;
+        bool active = false, visible = true;
+        QString focused;
+        whenModal([&](QWidget* w) {
+            if (!w)
+                return;
+            active = QTest::qWaitForWindowActive(w);
+            if (active) {
+                typeKeys(*w, keys);
+                visible = w->isVisible();
+                if (visible && QApplication::focusWidget())
+                    focused = QApplication::focusWidget()->objectName();
+            }
+            clickClose(w);
+        });
+        f.window.showRecords(listed(threeRecords));
+        QVERIFY(active);
+        QCOMPARE(visible, !focus.isEmpty());
+        QCOMPARE(focused, focus);
+    }
+
     void escapeHidesTheWindowWhereverItsFocus_data()
     {
         QTest::addColumn<QString>("focus");

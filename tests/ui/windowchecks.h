@@ -5,6 +5,7 @@
 // The caller stops when QTest::currentTestFailed().
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
 
@@ -24,4 +25,15 @@ inline void checkSecondaryWindow(const QWidget& window, const QString& caption, 
     QVERIFY(seen);
     QCOMPARE(seen->role(), QAccessible::Dialog);
     QCOMPARE(seen->text(QAccessible::Name), caption);
+}
+
+// Types keys into a window as the keyboard does, to whatever has its focus; each key as
+// QKeySequence writes it: "Tab", "Shift+Tab", "Return", "Num+Enter" (the keypad's), "Space",
+// "Esc".
+inline void typeKeys(QWidget& window, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        const QKeyCombination typed = QKeySequence(key)[0];
+        QTest::keyClick(window.windowHandle(), typed.key(), typed.keyboardModifiers());
+    }
 }

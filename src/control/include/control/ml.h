@@ -38,6 +38,8 @@ public:
     void keyDown(int key);
     // KeyPress of the well: the typed text; only the command letters act.
     void keyPress(const QString& text);
+    // Whether the typed text holds the letter of a command that may open a window.
+    static bool mayOpenWindow(const QString& text);
     void menuClicked(MenuItem item);
 
     const cline* CurColumn() const { return m_column.get(); }

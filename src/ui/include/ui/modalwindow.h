@@ -7,7 +7,10 @@
 // A secondary window: fixed size, a title bar with only the close box, modal for the whole
 // program while shown. Hiding it ends a modal showing and keeps the window as it is; its close
 // box ends the showing too and marks the window discarded, for its owner to delete. Escape
-// hides it, as the window's own «Закрыть» does and as Escape leaves a dialog on every desktop.
+// hides it, as the window's own «Закрыть» does and as Escape leaves a dialog on every desktop;
+// Return and the keypad's Enter press the focused button. Each showing starts at rest: the
+// keyboard on the window's resting control (the window itself unless set), and no focus marked
+// until Tab moves it.
 class ModalWindow : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +24,13 @@ signals:
 
 protected:
     ModalWindow(QWidget* owner, int clientWidthTwips, int clientHeightTwips);
+    void setRestingFocus(QWidget* control) { m_restingFocus = control; }
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_discarded = false;
+    QWidget* m_restingFocus = this;
 };
