@@ -155,6 +155,14 @@ void frmMain::give(Input input)
         perform(input);
         return;
     }
+    // While a landing is cleared the game control holds every command back and opens no
+    // window: they go to it now, the waiting ones first, so that those it holds back wait
+    // for a window one of them opens, as the rest do.
+    if (m_ml->holdsCommandsBack()) {
+        m_waiting.push_back(std::move(input));
+        performWaiting();
+        return;
+    }
     m_waiting.push_back(std::move(input));
     // While commands wait, one call to carry them out is on its way or under way.
     if (m_waiting.size() == 1)

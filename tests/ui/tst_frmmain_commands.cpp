@@ -135,6 +135,7 @@ private slots:
     void windowCommandsReturnBeforeTheirWindowOpens();
     void commandsBehindAWindowCommandWaitForItsWindow_data();
     void commandsBehindAWindowCommandWaitForItsWindow();
+    void windowCommandsGivenInAClearingOpenOneAfterTheOther();
 };
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
@@ -388,6 +389,51 @@ void TestFrmMainCommands::commandsBehindAWindowCommandWaitForItsWindow()
     QVERIFY(g.ml.CurColumn());
     QCOMPARE(int(g.ml.CurColumn()->X()), xAfterwards);
     QCOMPARE(g.menuStates(), menuAfterwards);
+}
+
+// «О программе» and «Рекорды» pressed while a landing is cleared, the first handed on by the
+// event loop while the clearing goes on, the second only once it has ended: both wait for the
+// clearing, and the records window for the About window.
+void TestFrmMainCommands::windowCommandsGivenInAClearingOpenOneAfterTheOther()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
+    MainWindowGame g(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    // From the menu bar, so that both items stay enabled while the game runs.
+    QVERIFY(g.click(MenuItem::Start));
+    // Four equal columns side by side: the last one's landing clears four rows.
+    for (int x = 1; x <= 4; ++x) {
+        QVERIFY(g.showsColumn(5, 1));
+        for (int step = 5; step > x; --step)
+            QTest::keyClick(g.window.well(), Qt::Key_Left);
+        if (x == 4) {
+            g.events.onEvents = [&g, point = 0]() mutable {
+                if (++point == 1) {
+                    g.give(QStringLiteral("item:О программе"));
+                    QCoreApplication::processEvents();
+                } else if (point == 2) {
+                    g.give(QStringLiteral("item:Рекорды"));
+                }
+            };
+        }
+        bool returned = false;
+        WindowWatch watch(returned, g.ml);
+        QTest::keyClick(g.window.well(), Qt::Key_Space);
+        if (x < 4) {
+            QVERIFY(g.timer.fire());
+            continue;
+        }
+        g.events.onEvents = nullptr;
+        returned = true;
+        QTRY_VERIFY_WITH_TIMEOUT(watch.seen.size() >= 2, WindowWaitMs);
+        QStringList seen;
+        for (const auto& sighting : watch.seen)
+            seen << sighting.window;
+        QCOMPARE(seen, (QStringList{"frmAbout", "frmRec"}));
+    }
+    QVERIFY(g.events.count > 2);
 }
 
 QTEST_MAIN(TestFrmMainCommands)

@@ -41,6 +41,8 @@ public:
     // Whether the typed text holds the letter of a command that may open a window.
     static bool mayOpenWindow(const QString& text);
     void menuClicked(MenuItem item);
+    // A landing is being cleared: every command but the exit is held back, and returns at once.
+    bool holdsCommandsBack() const { return m_well.Clearing; }
 
     const cline* CurColumn() const { return m_column.get(); }
 
