@@ -2,6 +2,7 @@
 #include "platform/appid.h"
 #include "platform/commandline.h"
 #include "platform/qt/gamelook.h"
+#include "platform/qt/pluginfolders.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
         return writeAnswer(options, stdout, stderr);
     }
 
+    // The program's folder may be one that others write: Qt takes nothing from it.
+    keepPluginsOutOfTheProgramsFolder();
     GameLook look;
     // Qt's own options are still in argv: QApplication takes them from there, but for those
     // that would load a theme or a style over the game's own look.

@@ -1,12 +1,13 @@
 // The portable game in a family's games folder (root:games, 2775), played to a record by one
-// member of the group while another member has planted something at a name the game once used
-// for its lock. The game must neither hang on it nor touch it, store the record, and go on
-// answering.
+// member of the group while another member has planted something beside it: at a name the game
+// once used for its lock, at the names of Qt's configuration files, or Qt plugins. The game must
+// neither hang on it, load it nor touch it, store the record, and go on answering.
 
 #include "gamewindow.h"
 #include "recordentry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <grp.h>
@@ -20,6 +21,27 @@ constexpr QFile::Permissions Open = QFile::ReadOwner | QFile::WriteOwner | QFile
                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::ExeOther;
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// The folders in which Qt looks for plugins of each kind.
+const char* const PluginFolders[] = {"platforms", "platformthemes", "platforminputcontexts",
+                                     "styles",    "imageformats",   "iconengines"};
+
+// The files that a process has mapped (the program, its libraries and plugins) below `folder`.
+QStringList mappedBelow(qint64 pid, const QString& folder)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no maps>")};
+    QStringList files;
+    const QString prefix = QDir(folder).canonicalPath() + u'/';
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        const QString file = slash < 0 ? QString() : QFile::decodeName(line.mid(slash));
+        if (file.startsWith(prefix) && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
 
 } // namespace
 
@@ -55,14 +77,19 @@ void TestE2eSharedFolder::initTestCase()
 
 void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted_data()
 {
-    QTest::addColumn<QString>("plant");
-    QTest::newRow("a pipe at the lock's name") << "fifo";
-    QTest::newRow("a link to /dev/zero at the lock's name") << "zeros";
+    QTest::addColumn<QString>("plant"); // a pipe, a link to /dev/zero, or Qt plugins
+    QTest::addColumn<QString>("name");  // where, beside the program
+    QTest::newRow("a pipe at the lock's name") << "fifo" << "zembrit.rec.lock";
+    QTest::newRow("a link to /dev/zero at the lock's name") << "zeros" << "zembrit.rec.lock";
+    QTest::newRow("a pipe at qt.conf") << "fifo" << "qt.conf";
+    QTest::newRow("a link to /dev/zero at qt6.conf") << "zeros" << "qt6.conf";
+    QTest::newRow("a theme plugin in every plugin folder") << "plugin" << "";
 }
 
 void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
 {
     QFETCH(QString, plant);
+    QFETCH(QString, name);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QFile::setPermissions(root.path(), Open));
@@ -74,13 +101,28 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
     const QString binary = QDir(folder).filePath(QStringLiteral("zembrit"));
     QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_BINARY), binary));
 
-    const QByteArray lock =
-        QFile::encodeName(QDir(folder).filePath(QStringLiteral("zembrit.rec.lock")));
-    if (plant == u"fifo")
-        QVERIFY(mkfifo(lock.constData(), 0666) == 0);
-    else
-        QVERIFY(symlink("/dev/zero", lock.constData()) == 0);
-    QVERIFY(lchown(lock.constData(), m_other.pw_uid, m_games) == 0);
+    // What the other member plants, by its names beside the program.
+    QStringList planted;
+    if (plant == u"plugin") {
+        for (const char* kind : PluginFolders) {
+            const QString pluginFolder = QDir(folder).filePath(QString::fromLatin1(kind));
+            QVERIFY(QDir().mkdir(pluginFolder));
+            const QString plugin = QDir(pluginFolder).filePath(QStringLiteral("libplanted.so"));
+            QVERIFY(QFile::copy(QStringLiteral(PLANTED_PLUGIN), plugin));
+            QVERIFY(chown(QFile::encodeName(plugin).constData(), m_other.pw_uid, m_games) == 0);
+            QVERIFY(chown(QFile::encodeName(pluginFolder).constData(), m_other.pw_uid, m_games) ==
+                    0);
+            planted << QString::fromLatin1(kind);
+        }
+    } else {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        if (plant == u"fifo")
+            QVERIFY(mkfifo(path.constData(), 0666) == 0);
+        else
+            QVERIFY(symlink("/dev/zero", path.constData()) == 0);
+        QVERIFY(lchown(path.constData(), m_other.pw_uid, m_games) == 0);
+        planted << name;
+    }
 
     // The player's home, with the X server's key.
     const QString home = root.filePath(QStringLiteral("home"));
@@ -115,14 +157,22 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
              qPrintable(describe(game.last())));
     QVERIFY(game.process().state() == QProcess::Running);
 
-    // What was planted is there as it was, and the game made nothing but its records file.
-    struct stat planted{};
-    QVERIFY(lstat(lock.constData(), &planted) == 0);
-    QVERIFY(plant == u"fifo" ? S_ISFIFO(planted.st_mode) : S_ISLNK(planted.st_mode));
-    QCOMPARE(planted.st_uid, m_other.pw_uid);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot),
-             QStringList({"zembrit", "zembrit.rec", "zembrit.rec.lock"}));
+    // Nothing planted was loaded, what was planted is there as it was, and the game made
+    // nothing but its records file.
+    QCOMPARE(mappedBelow(game.pid(), folder), QStringList{QDir(binary).canonicalPath()});
+    for (const QString& entry : planted) {
+        struct stat info{};
+        QVERIFY(lstat(QFile::encodeName(QDir(folder).filePath(entry)).constData(), &info) == 0);
+        QVERIFY(plant == u"fifo"    ? S_ISFIFO(info.st_mode)
+                : plant == u"zeros" ? S_ISLNK(info.st_mode)
+                                    : S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, m_other.pw_uid);
+    }
+    QStringList expected = planted + QStringList{"zembrit", "zembrit.rec"};
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
 }
 
 QTEST_MAIN(TestE2eSharedFolder)
