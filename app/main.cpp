@@ -6,6 +6,7 @@
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
+#include "platform/qt/qtwaiter.h"
 #include "platform/random.h"
 #include "records/recordsbook.h"
 #include "records/recordsfolder.h"
@@ -54,7 +55,8 @@ int main(int argc, char* argv[])
     ThreadPause pause;
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
-    RecordsBookPort recordsPort(records, dialogs);
+    QtWaiter waiter;
+    RecordsBookPort recordsPort(records, dialogs, waiter);
     Ml ml(well, random, dialogs, window, recordsPort);
     window.attach(ml);
     ml.Load(SystemClock());

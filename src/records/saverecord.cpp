@@ -115,7 +115,8 @@ Stored storeLine(const RecordsPlace& place, const ScoreText& score, const QStrin
 // two writers apart for the final read and the write, never while a dialog is open. Where it
 // cannot be had, the game writes without it: the final read still comes just before the write,
 // and a record lost for want of a lock would be a sure loss.
-Stored storeLocked(const RecordsPlace& place, const ScoreText& score, const QString& line)
+Stored storeLocked(const RecordsPlace& place, const ScoreText& score, const QString& line,
+                   Waiter& /*waiter*/)
 {
     const RecordsLock lock(place.folder());
     return storeLine(place, score, line);
@@ -123,7 +124,8 @@ Stored storeLocked(const RecordsPlace& place, const ScoreText& score, const QStr
 
 } // namespace
 
-SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs)
+SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs,
+                      Waiter& waiter)
 {
     if (const RecordsPlace place(folder); place.state() != RecordsPlace::State::Absent) {
         // A present file that cannot be opened for writing ends the game, record or not; so
@@ -146,7 +148,7 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
     // A player's data folder may not be there before the first record; when it cannot be
     // made, the file cannot be created and the message says so.
     makeRecordsFolder(folder);
-    switch (storeLocked(RecordsPlace(folder), score, recordLine(answer, score))) {
+    switch (storeLocked(RecordsPlace(folder), score, recordLine(answer, score), waiter)) {
     case Stored::Yes:
     case Stored::NoLongerARecord:
         return SaveResult::Done;

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pastLimit) {
         CHECK(listing.state == RecordsListing::State::Unreadable);
         ScriptedDialogs dialogs;
-        CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+        CountingWaiter waiter;
+        CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs, waiter) ==
               SaveResult::Done);
         CHECK(dialogs.prompts.isEmpty() && dialogs.messages.isEmpty());
         CHECK(readFile(path) == fileBytes);
@@ -120,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A score above any stored one (clamped to 32 bits) is a record: one line is added and no
     // line read is lost.
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {QStringLiteral("Fuzz")};
-    CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+    CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs, waiter) ==
           SaveResult::Done);
     CHECK(dialogs.prompts.size() == 1);
     CHECK(dialogs.messages.isEmpty());

@@ -23,8 +23,8 @@ const QString CannotWrite = QStringLiteral("Не могу записать фа�
 
 // The score box's text is no folder and no name: passed in their place, it does not compile.
 static_assert(!std::is_convertible_v<QString, ScoreText>);
-static_assert(!std::is_invocable_v<decltype(&SaveRecord), QString, QString, Dialogs&>);
-static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dialogs&>);
+static_assert(!std::is_invocable_v<decltype(&SaveRecord), QString, QString, Dialogs&, Waiter&>);
+static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dialogs&, Waiter&>);
 
 // A file that is not there, as opposed to a present file of length 0.
 const QString NoFile = QStringLiteral("<no file>");
@@ -145,8 +145,9 @@ void TestSaveRecord::recordEntryAtGameOver()
     QTemporaryDir dir;
     QVERIFY(layOut(dir.path(), before));
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = answers;
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs, waiter), SaveResult::Done);
     QCOMPARE(dialogs.prompts, repeated(Prompt, prompts));
     QCOMPARE(dialogs.messages, messages);
     if (after == NoFile) {
@@ -185,8 +186,9 @@ void TestSaveRecord::noRecordLeavesTheFileByteForByte()
     QVERIFY(writePlainText(dir.path(), before));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs, waiter), SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
@@ -196,12 +198,17 @@ void TestSaveRecord::everyRecordAddsOneLine()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Вася", "Петя", "Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("50")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("50")), dialogs, waiter),
+             SaveResult::Done);
     // No record: not asked.
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("40")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("80")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("81")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("40")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("80")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("81")), dialogs, waiter),
+             SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 3);
     QCOMPARE(plainText(dir.path()), QStringLiteral("Вася == 50\nПетя == 80\nОля == 81\n"));
 }
@@ -213,8 +220,9 @@ void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("")), dialogs),
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("")), dialogs, waiter),
              SaveResult::CannotWrite);
     QCOMPARE(dialogs.prompts.size(), 1);
     QCOMPARE(dialogs.messages, QStringList{CannotWrite});
@@ -262,8 +270,9 @@ void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
     QCOMPARE(ShowRecords(dir.path()).lines.size(), recordLines);
 
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("2000000000")), dialogs),
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("2000000000")), dialogs, waiter),
              SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 1);
     const QStringList afterLines = splitLines(plainText(dir.path()));
@@ -283,8 +292,10 @@ void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
     QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 4294967376\n")));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("32767")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("32767")), dialogs, waiter),
+             SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
 }
@@ -293,9 +304,12 @@ void TestSaveRecord::noTemporaryFileIsLeftBehind()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Вася", "Петя"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("6")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("6")), dialogs, waiter),
+             SaveResult::Done);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"zembrit.rec"});
 }
@@ -339,7 +353,8 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
             lockFree = folderLockIsFree(folder);
             ScriptedDialogs other;
             other.answers = {QStringLiteral("Петя")};
-            otherResult = SaveRecord(folder, ScoreText(otherScore), other);
+            CountingWaiter waiter;
+            otherResult = SaveRecord(folder, ScoreText(otherScore), other, waiter);
             otherPrompts = other.prompts.size();
             return QStringLiteral("Оля");
         }
@@ -349,10 +364,12 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
         SaveResult otherResult = SaveResult::CannotWrite;
         qsizetype otherPrompts = 0;
     } dialogs;
+    CountingWaiter waiter;
     dialogs.folder = dir.path();
     dialogs.otherScore = otherScore;
 
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs, waiter),
+             SaveResult::Done);
     QVERIFY(dialogs.lockFree);
     QCOMPARE(dialogs.otherResult, SaveResult::Done);
     QCOMPARE(dialogs.otherPrompts, 1);
@@ -386,8 +403,9 @@ void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
             }
             QSemaphore* asked = nullptr;
         } dialogs;
+        CountingWaiter waiter;
         dialogs.asked = &asked;
-        result = SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs);
+        result = SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs, waiter);
     }));
     ours->start();
     asked.acquire();
