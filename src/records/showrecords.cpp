@@ -29,8 +29,8 @@ RecordsListing ShowRecords(const QString& folder)
 
     listing.state = RecordsListing::State::Unreadable;
     std::optional<QString> plain;
-    if (const Descriptor file = place.open(RecordsPlace::Access::Read))
-        plain = readWhole(file.get());
+    if (const OpenRecords file = place.open(RecordsPlace::Access::Read))
+        plain = readWhole(file.descriptor());
     if (!plain)
         return listing;
 

@@ -5,15 +5,13 @@
 //                save FOLDER SCORE ANSWER...
 //   recordsprobe list FOLDER
 //   recordsprobe where PROGRAM_FOLDER DATA_FOLDER
-//   recordsprobe lock FOLDER
 //
 // Prints one line per event: "prompt: " (as soon as the name is asked), "wait: " (at each pause
 // of a wait for the records lock, with the milliseconds waited by then), "message: ",
 // "result: Done|CannotWrite" for save; "state: Absent|Unreadable|Listed" and "line: " for list;
 // "folder: " and "carried: yes|no" for where, which chooses the folder and carries records over
-// as the game does at its start; "lock: Held|NoLock|PastHolder" for lock, which takes the
-// records lock of the folder as the record entry does and lets it go again. Each command ends with
-// "peak: " and the most memory the process held, in KiB.
+// as the game does at its start. Each command ends with "peak: " and the most memory the process
+// held, in KiB.
 //
 // A wait sleeps as long as it asks, as the game's does; with --told-waits, each pause lasts
 // until a line comes on standard input instead, and none at all once it is closed.
@@ -22,7 +20,6 @@
 #include "platform/waiter.h"
 #include "records/recordsfile.h"
 #include "records/recordsfolder.h"
-#include "records/recordslock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 
@@ -32,9 +29,7 @@
 #include <QThread>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -97,7 +92,7 @@ int done()
 int usage()
 {
     std::fprintf(stderr, "usage: recordsprobe [options] save FOLDER SCORE ANSWER... | list FOLDER"
-                         " | where PROGRAM_FOLDER DATA_FOLDER | lock FOLDER\n");
+                         " | where PROGRAM_FOLDER DATA_FOLDER\n");
     return 2;
 }
 
@@ -145,20 +140,6 @@ int main(int argc, char* argv[])
         const QString folder = recordsFolder(arguments[1], arguments[2]);
         print("folder", folder);
         print("carried", carryRecordsOver(arguments[1], folder) ? "yes" : "no");
-        return done();
-    }
-    if (arguments.size() == 2 && arguments[0] == u"lock") {
-        const int folder =
-            open(QFile::encodeName(arguments[1]).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        {
-            const RecordsLock lock(folder);
-            using Way = RecordsLock::Way;
-            print("lock", lock.way() == Way::Held     ? "Held"
-                          : lock.way() == Way::NoLock ? "NoLock"
-                                                      : "PastHolder");
-        }
-        if (folder >= 0)
-            close(folder);
         return done();
     }
     return usage();

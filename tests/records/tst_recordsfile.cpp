@@ -106,7 +106,7 @@ void TestRecordsFile::onlyARegularFileCountsAsPresent()
     QTemporaryDir dir;
     QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
-    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
+    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Unreadable);
     QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zembrit.rec")));
     QVERIFY(writeFileBytes(dir.path(), {}));
     QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Listed);
