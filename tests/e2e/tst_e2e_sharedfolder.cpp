@@ -1,7 +1,8 @@
 // The portable game in a family's games folder (root:games, 2775), played to a record by one
 // member of the group while another member has planted something beside it: at a name the game
 // once used for its lock, at the names of Qt's configuration files, or Qt plugins. The game must
-// neither hang on it, load it nor touch it, store the record, and go on answering.
+// neither hang on it, load it nor touch it, store the record, and go on answering. And one that
+// holds the folder's records lock all along costs the record with a message, not a word less.
 
 #include "gamewindow.h"
 #include "recordentry.h"
@@ -10,8 +11,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +47,16 @@ QStringList mappedBelow(qint64 pid, const QString& folder)
     return files;
 }
 
+// Someone holds the records lock of `folder` (a lock on the folder itself).
+bool lockHeld(const QString& folder)
+{
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0)
+        close(fd);
+    return !free;
+}
+
 } // namespace
 
 class TestE2eSharedFolder : public QObject {
@@ -51,8 +65,15 @@ private slots:
     void initTestCase();
     void gameAnswersPastWhatAnotherMemberPlanted_data();
     void gameAnswersPastWhatAnotherMemberPlanted();
+    void lockHeldThroughTheWaitCostsTheRecordWithAWord();
 
 private:
+    // The group's games folder in `root`, with the portable game in it; empty when it cannot be
+    // made.
+    QString gamesFolder(const QTemporaryDir& root);
+    // The game in `folder`, started as the player, with a home of the player's in `root`.
+    std::unique_ptr<Game> playersGame(const QTemporaryDir& root, const QString& folder);
+
     passwd m_player{};
     passwd m_other{};
     gid_t m_games = 0;
@@ -75,6 +96,51 @@ void TestE2eSharedFolder::initTestCase()
     m_games = games->gr_gid;
 }
 
+QString TestE2eSharedFolder::gamesFolder(const QTemporaryDir& root)
+{
+    const QString folder = root.filePath(QStringLiteral("games"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (!root.isValid() || !QFile::setPermissions(root.path(), Open) || !QDir().mkdir(folder) ||
+        chown(folderName.constData(), 0, m_games) != 0 ||
+        chmod(folderName.constData(), 02775) != 0 ||
+        !QFile::copy(QStringLiteral(ZEMBRIT_BINARY),
+                     QDir(folder).filePath(QStringLiteral("zembrit"))))
+        return {};
+    return folder;
+}
+
+std::unique_ptr<Game> TestE2eSharedFolder::playersGame(const QTemporaryDir& root,
+                                                       const QString& folder)
+{
+    // The player's home, with the X server's key.
+    const QString home = root.filePath(QStringLiteral("home"));
+    if (!QDir().mkdir(home, OwnerOnly) ||
+        chown(QFile::encodeName(home).constData(), m_player.pw_uid, m_player.pw_gid) != 0)
+        return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(u"XDG_"))
+            env.remove(name);
+    env.insert(QStringLiteral("HOME"), home);
+    const QString authority = qEnvironmentVariable("XAUTHORITY");
+    if (!authority.isEmpty()) {
+        const QString copy = QDir(home).filePath(QStringLiteral(".Xauthority"));
+        if (!QFile::copy(authority, copy) ||
+            chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) != 0)
+            return {};
+        env.insert(QStringLiteral("XAUTHORITY"), copy);
+    }
+    auto game = std::make_unique<Game>(
+        QDir(folder).filePath(QStringLiteral("zembrit")),
+        QStringList{m_setpriv, QStringLiteral("--reuid=%1").arg(m_player.pw_uid),
+                    QStringLiteral("--regid=%1").arg(m_player.pw_gid),
+                    QStringLiteral("--groups=%1").arg(m_games)},
+        env);
+    if (!game->start())
+        return {};
+    return game;
+}
+
 void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted_data()
 {
     QTest::addColumn<QString>("plant"); // a pipe, a link to /dev/zero, or Qt plugins
@@ -91,15 +157,9 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
     QFETCH(QString, plant);
     QFETCH(QString, name);
     QTemporaryDir root;
-    QVERIFY(root.isValid());
-    QVERIFY(QFile::setPermissions(root.path(), Open));
-    const QString folder = root.filePath(QStringLiteral("games"));
-    QVERIFY(QDir().mkdir(folder));
-    const QByteArray folderName = QFile::encodeName(folder);
-    QVERIFY(chown(folderName.constData(), 0, m_games) == 0);
-    QVERIFY(chmod(folderName.constData(), 02775) == 0);
+    const QString folder = gamesFolder(root);
+    QVERIFY(!folder.isEmpty());
     const QString binary = QDir(folder).filePath(QStringLiteral("zembrit"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_BINARY), binary));
 
     // What the other member plants, by its names beside the program.
     QStringList planted;
@@ -124,29 +184,9 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
         planted << name;
     }
 
-    // The player's home, with the X server's key.
-    const QString home = root.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkdir(home, OwnerOnly));
-    QVERIFY(chown(QFile::encodeName(home).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : env.keys())
-        if (name.startsWith(u"XDG_"))
-            env.remove(name);
-    env.insert(QStringLiteral("HOME"), home);
-    const QString authority = qEnvironmentVariable("XAUTHORITY");
-    if (!authority.isEmpty()) {
-        const QString copy = QDir(home).filePath(QStringLiteral(".Xauthority"));
-        QVERIFY(QFile::copy(authority, copy));
-        QVERIFY(chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
-        env.insert(QStringLiteral("XAUTHORITY"), copy);
-    }
-
-    Game game(binary,
-              {m_setpriv, QStringLiteral("--reuid=%1").arg(m_player.pw_uid),
-               QStringLiteral("--regid=%1").arg(m_player.pw_gid),
-               QStringLiteral("--groups=%1").arg(m_games)},
-              env);
-    QVERIFY2(game.start(), "the game's window did not come up");
+    const std::unique_ptr<Game> started = playersGame(root, folder);
+    QVERIFY2(started, "the game's window did not come up");
+    Game& game = *started;
     playToARecord(game, QStringLiteral("Olya"), folder, m_player.pw_uid);
     if (QTest::currentTestFailed())
         return;
@@ -173,6 +213,55 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
     QCOMPARE(QDir(folder).entryList(
                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
              expected);
+}
+
+void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
+{
+    // The other member holds the folder's records lock for as long as the game runs.
+    QTemporaryDir root;
+    const QString folder = gamesFolder(root);
+    QVERIFY(!folder.isEmpty());
+    QProcess holder;
+    holder.start(m_setpriv, {QStringLiteral("--reuid=%1").arg(m_other.pw_uid),
+                             QStringLiteral("--regid=%1").arg(m_other.pw_gid),
+                             QStringLiteral("--groups=%1").arg(m_games), "flock", "--exclusive",
+                             "--no-fork", folder, "sleep", "600"});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return lockHeld(folder); }, 30000));
+    const std::unique_ptr<Game> started = playersGame(root, folder);
+    QVERIFY2(started, "the game's window did not come up");
+    Game& game = *started;
+
+    const quint64 gameOver = dropColumnsToTheEnd(game);
+    QVERIFY2(gameOver, qPrintable(describe(game.last())));
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+    const quint64 nameBox = waitForNewWindow(game, {gameOver});
+    QVERIFY2(nameBox, "the name was not asked");
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
+    QVERIFY(xdotool({"type", "--delay", "30", "Olya"}));
+    QVERIFY(xdotool({"key", "Return"}));
+    // The game waits for the lock now, with nothing over the well. The pause key, which the menu
+    // still offers, must wait too: no command runs in the middle of the game over.
+    QVERIFY(waitForOnlyMainWindow(game));
+    const Screen atGameOver = game.look();
+    QVERIFY(focusAndPress(game.window(), {"f"}));
+
+    // Five seconds of waiting, then the message; the game has stored nothing, and goes on.
+    const quint64 message = waitForNewWindow(game, {gameOver, nameBox}, 5000 + ReactionMs);
+    QVERIFY2(message, "the player was not told");
+    QVERIFY(focusAndPress(message, {"Return"}));
+    QVERIFY(waitForOnlyMainWindow(game));
+    // A game set going by the key would move the well within a tick.
+    QTest::qWait(1500);
+    QVERIFY2(game.look().cells == atGameOver.cells,
+             qPrintable(describe(atGameOver) + QStringLiteral("\n---\n") + describe(game.last())));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("zembrit.rec"))));
+    QVERIFY(focusAndPress(game.window(), {"g"}));
+    QVERIFY2(game.waitFor([](const Screen& s) { return !s.isWhite(WellEntryColumn, 1); }),
+             qPrintable(describe(game.last())));
+    QVERIFY(game.process().state() == QProcess::Running);
+    holder.kill();
+    holder.waitForFinished();
 }
 
 QTEST_MAIN(TestE2eSharedFolder)
