@@ -65,8 +65,9 @@ bool carryRecordsOver(const QString& programFolder, const QString& folder)
 {
     if (RecordsPlace(folder).state() != RecordsPlace::State::Absent)
         return false;
-    const OpenRecords source = RecordsPlace(programFolder).open(RecordsPlace::Access::Read);
-    const std::optional<QByteArray> bytes = source ? readBytes(source.descriptor()) : std::nullopt;
+    const RecordsPlace beside(programFolder);
+    const OpenRecords source = beside.open(RecordsPlace::Access::Read);
+    const std::optional<QByteArray> bytes = source ? beside.read(source) : std::nullopt;
     if (!bytes || !makeRecordsFolder(folder))
         return false;
     // Byte for byte, scrambled as it is. Two games started at once make it once: the copy never

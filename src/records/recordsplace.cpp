@@ -1,9 +1,11 @@
 #include "recordsplace.h"
 
 #include "platform/waiter.h"
+#include "records/recordsfile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,8 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QByteArray RecordsName = QByteArrayLiteral("zembrit.rec");
 
 // A chain of links is followed this far at most, as the system follows its own.
 constexpr int MaxLinks = 8;
@@ -253,7 +253,7 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
 
 RecordsPlace::RecordsPlace(const QString& folder)
     : m_folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      m_name(RecordsName)
+      m_name(RecordsFileName)
 {
     for (int links = 0; m_folder && links < MaxLinks; ++links) {
         const QByteArray target = playersLink(m_folder.get(), m_name);
@@ -305,6 +305,33 @@ OpenRecords RecordsPlace::open(Access access) const
     file.m_device = info.st_dev;
     file.m_inode = info.st_ino;
     return file;
+}
+
+std::optional<QByteArray> RecordsPlace::read(const OpenRecords& file) const
+{
+    const int descriptor = file.m_file.get();
+    // Read in steps rather than by the size the file claims, up to one byte past the limit.
+    constexpr qsizetype Step = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        const qsizetype wanted = std::min(Step, MaxRecordsFileBytes + 1 - start);
+        bytes.resize(start + wanted);
+        const ssize_t got =
+            pread(descriptor, bytes.data() + start, static_cast<std::size_t>(wanted), start);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(start + got);
+        if (got == 0)
+            break;
+        if (bytes.size() > MaxRecordsFileBytes)
+            return std::nullopt;
+    }
+    return bytes;
 }
 
 bool RecordsPlace::holds(const OpenRecords& file) const

@@ -1,6 +1,7 @@
 #pragma once
 
-// The records file as a name in a folder held open. Every access goes through the folder's
+// The records file as a name in a folder held open: every system call on the records file and
+// its folder is made by this module, and nowhere else. Every access goes through the folder's
 // descriptor and that name, never through a path looked up again, and opens nothing but a
 // regular file: a link, a pipe, a device, a folder or a second name of another file that someone
 // else leaves at the name is neither opened nor written, and nothing there can make the game
@@ -8,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <sys/types.h>
 
 class Waiter;
@@ -40,7 +42,6 @@ private:
 class OpenRecords {
 public:
     explicit operator bool() const { return bool(m_file); }
-    int descriptor() const { return m_file.get(); }
 
 private:
     friend class RecordsPlace;
@@ -78,6 +79,10 @@ public:
     // is a regular file with one name, or with more in a folder of the player's alone (a
     // backup's), which only a new file takes the place of.
     OpenRecords open(Access access) const;
+
+    // The bytes of the open records file, from its first byte to its end; nothing when a read
+    // fails or the file is longer than MaxRecordsFileBytes.
+    std::optional<QByteArray> read(const OpenRecords& file) const;
 
     // A new records file holding `bytes`, whole or not at all, where there is none. Its mode is
     // the player's umask's; in a folder its group may write, it is the folder's group's to read

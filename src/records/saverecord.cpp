@@ -68,10 +68,10 @@ Stored storeLine(const RecordsPlace& place, const ScoreText& score, const QStrin
         const OpenRecords file = place.open(RecordsPlace::Access::ReadWrite);
         if (!file)
             return Stored::NotWritten;
-        const std::optional<QString> plain = readWhole(file.descriptor());
-        if (!plain)
+        const std::optional<QByteArray> bytesRead = place.read(file);
+        if (!bytesRead)
             return Stored::NotWritten;
-        const QStringList lines = splitLines(*plain);
+        const QStringList lines = splitLines(plainTextOf(*bytesRead));
         if (!beatsEveryLine(score, lines))
             return Stored::NoLongerARecord;
         // Every line read goes back in its place, however many there are.
@@ -131,8 +131,8 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
             return SaveResult::CannotWrite;
         }
         // A read that fails is not reported: the file stays as it was and the game goes on.
-        const std::optional<QString> plain = readWhole(file.descriptor());
-        if (!plain || !beatsEveryLine(score, splitLines(*plain)))
+        const std::optional<QByteArray> bytes = place.read(file);
+        if (!bytes || !beatsEveryLine(score, splitLines(plainTextOf(*bytes))))
             return SaveResult::Done;
     }
 
