@@ -11,8 +11,8 @@
 #include "records/recordsbook.h"
 #include "records/recordsfolder.h"
 #include "ui/frmmain.h"
-#include "ui/recordsbookport.h"
 #include "ui/wellview.h"
+#include "wiring/recordsbookport.h"
 
 #include <QApplication>
 #include <clocale>

@@ -15,12 +15,7 @@ public:
     {
     }
 
-    AfterRecord saveRecord(const QString& scoreText) override
-    {
-        return m_book.save(ScoreText(scoreText), m_dialogs, m_waiter) == SaveResult::CannotWrite
-                   ? AfterRecord::EndProgram
-                   : AfterRecord::Continue;
-    }
+    AfterRecord saveRecord(const QString& scoreText) override;
 
 private:
     RecordsBook& m_book;
