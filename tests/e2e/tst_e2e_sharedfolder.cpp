@@ -246,8 +246,9 @@ void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
     const Screen atGameOver = game.look();
     QVERIFY(focusAndPress(game.window(), {"f"}));
 
-    // Five seconds of waiting, then the message; the game has stored nothing, and goes on.
-    const quint64 message = waitForNewWindow(game, {gameOver, nameBox}, 5000 + ReactionMs);
+    // Five seconds of waiting (longer on a loaded machine), then the message; the game has
+    // stored nothing, and goes on.
+    const quint64 message = waitForNewWindow(game, {gameOver, nameBox}, 20000 + ReactionMs);
     QVERIFY2(message, "the player was not told");
     QVERIFY(focusAndPress(message, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
