@@ -2,15 +2,17 @@
 #include "platform/appid.h"
 #include "platform/commandline.h"
 #include "platform/qt/gamelook.h"
+#include "platform/qt/pluginfolders.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
+#include "platform/qt/qtwaiter.h"
 #include "platform/random.h"
 #include "records/recordsbook.h"
 #include "records/recordsfolder.h"
 #include "ui/frmmain.h"
-#include "ui/recordsbookport.h"
 #include "ui/wellview.h"
+#include "wiring/recordsbookport.h"
 
 #include <QApplication>
 #include <clocale>
@@ -28,6 +30,8 @@ int main(int argc, char* argv[])
         return writeAnswer(options, stdout, stderr);
     }
 
+    // The program's folder may be one that others write: Qt takes nothing from it.
+    keepPluginsOutOfTheProgramsFolder();
     GameLook look;
     // Qt's own options are still in argv: QApplication takes them from there, but for those
     // that would load a theme or a style over the game's own look.
@@ -51,7 +55,8 @@ int main(int argc, char* argv[])
     ThreadPause pause;
     SeededRandom random;
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
-    RecordsBookPort recordsPort(records, dialogs);
+    QtWaiter waiter;
+    RecordsBookPort recordsPort(records, dialogs, waiter);
     Ml ml(well, random, dialogs, window, recordsPort);
     window.attach(ml);
     ml.Load(SystemClock());

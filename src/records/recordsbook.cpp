@@ -10,10 +10,10 @@ RecordsBook::RecordsBook(QString programFolder, const QString& dataFolder)
 {
 }
 
-SaveResult RecordsBook::save(const ScoreText& score, Dialogs& dialogs)
+SaveResult RecordsBook::save(const ScoreText& score, Dialogs& dialogs, Waiter& waiter)
 {
     carryOver();
-    return SaveRecord(m_folder, score, dialogs);
+    return SaveRecord(m_folder, score, dialogs, waiter);
 }
 
 RecordsListing RecordsBook::listing()

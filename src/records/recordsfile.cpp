@@ -3,15 +3,12 @@
 #include "platform/codepage.h"
 
 #include <QDir>
-#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <unistd.h>
 
 QString recordsPath(const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral("zembrit.rec"));
+    return QDir(folder).filePath(QString::fromLatin1(RecordsFileName));
 }
 
 QByteArray Scramble(QByteArrayView bytes)
@@ -33,40 +30,9 @@ QByteArray Scramble(QByteArrayView bytes)
     return result;
 }
 
-std::optional<QByteArray> readBytes(int descriptor)
+QString plainTextOf(QByteArrayView fileBytes)
 {
-    if (lseek(descriptor, 0, SEEK_SET) != 0)
-        return std::nullopt;
-    // Read in steps rather than by the size the file claims, up to one byte past the limit.
-    constexpr qsizetype Step = 64 * 1024;
-    QByteArray bytes;
-    for (;;) {
-        const qsizetype start = bytes.size();
-        const qsizetype wanted = std::min(Step, MaxRecordsFileBytes + 1 - start);
-        bytes.resize(start + wanted);
-        const ssize_t got =
-            read(descriptor, bytes.data() + start, static_cast<std::size_t>(wanted));
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(start);
-            continue;
-        }
-        if (got < 0)
-            return std::nullopt;
-        bytes.resize(start + got);
-        if (got == 0)
-            break;
-        if (bytes.size() > MaxRecordsFileBytes)
-            return std::nullopt;
-    }
-    return bytes;
-}
-
-std::optional<QString> readWhole(int descriptor)
-{
-    const std::optional<QByteArray> bytes = readBytes(descriptor);
-    if (!bytes)
-        return std::nullopt;
-    return fromWindows1251(Scramble(*bytes));
+    return fromWindows1251(Scramble(fileBytes));
 }
 
 QByteArray scrambledText(QStringView plain)

@@ -2,7 +2,6 @@
 
 #include "platform/appid.h"
 #include "records/recordsfile.h"
-#include "records/recordslock.h"
 #include "recordsplace.h"
 
 #include <QDir>
@@ -66,15 +65,14 @@ bool carryRecordsOver(const QString& programFolder, const QString& folder)
 {
     if (RecordsPlace(folder).state() != RecordsPlace::State::Absent)
         return false;
-    const Descriptor source = RecordsPlace(programFolder).open(RecordsPlace::Access::Read);
-    const std::optional<QByteArray> bytes = source ? readBytes(source.get()) : std::nullopt;
+    const RecordsPlace beside(programFolder);
+    const OpenRecords source = beside.open(RecordsPlace::Access::Read);
+    const std::optional<QByteArray> bytes = source ? beside.read(source) : std::nullopt;
     if (!bytes || !makeRecordsFolder(folder))
         return false;
-    // Byte for byte, scrambled as it is. Two games started at once make it once.
-    const RecordsPlace target(folder);
-    const RecordsLock lock(target.folder());
-    return target.state() == RecordsPlace::State::Absent &&
-           target.create(*bytes) == RecordsPlace::Created::Yes;
+    // Byte for byte, scrambled as it is. Two games started at once make it once: the copy never
+    // takes the place of anything, another game's copy or first record included.
+    return RecordsPlace(folder).create(*bytes) == RecordsPlace::Created::Yes;
 }
 
 bool makeRecordsFolder(const QString& folder)

@@ -1,20 +1,28 @@
 #include "recordsplace.h"
 
+#include "platform/waiter.h"
+#include "records/recordsfile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray RecordsName = QByteArrayLiteral("zembrit.rec");
-
 // A chain of links is followed this far at most, as the system follows its own.
 constexpr int MaxLinks = 8;
+
+// How long a game waits for another one that holds the lock, and how often it looks. A game
+// holds it for milliseconds, one on a busy disk for a second or two.
+constexpr int HolderWaitMs = 5000;
+constexpr int LookEveryMs = 50;
 
 bool playersAlone(int folder)
 {
@@ -39,19 +47,20 @@ QByteArray playersLink(int folder, const QByteArray& name)
     return target;
 }
 
-bool writeAll(int file, const QByteArray& bytes)
+// Writes the bytes from the file's first byte on; how many were written.
+qsizetype writeFromTheStart(int file, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written =
-            write(file, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        const ssize_t written = pwrite(file, bytes.constData() + done,
+                                       static_cast<std::size_t>(bytes.size() - done), done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return false;
+            break;
         done += written;
     }
-    return true;
+    return done;
 }
 
 // A folder shared by a group (a family's games folder, root:games 2775): the first records file
@@ -69,6 +78,160 @@ void shareWithTheFoldersGroup(int file, int folder)
         return;
     fchmod(file, (info.st_mode & 0666) | S_IRGRP | S_IWGRP);
 }
+
+// A new file in the records' folder. It has no name until it is whole (O_TMPFILE), so that a
+// game killed meanwhile leaves nothing behind; where the file system cannot make a file without
+// a name, it has a fresh name of its own beside the records file from the start.
+class NewFile {
+public:
+    enum class Kind { Nameless, Named };
+
+    NewFile(int folder, const QByteArray& recordsName, mode_t mode, Kind kind)
+        : m_folder(folder), m_recordsName(recordsName)
+    {
+        if (kind == Kind::Nameless)
+            m_file = Descriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        else
+            makeNamed(mode);
+    }
+    ~NewFile()
+    {
+        if (!m_name.isEmpty())
+            unlinkat(m_folder, m_name.constData(), 0);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    explicit operator bool() const { return bool(m_file); }
+    int get() const { return m_file.get(); }
+
+    // All of `bytes`, on the disk.
+    bool write(const QByteArray& bytes) const
+    {
+        return writeFromTheStart(m_file.get(), bytes) == bytes.size() && fsync(m_file.get()) == 0;
+    }
+
+    // Gives the whole file the name `name`, where nothing has it: 0, or why not (EEXIST:
+    // something has the name).
+    int link(const QByteArray& name)
+    {
+        if (!m_name.isEmpty()) {
+            if (linkat(m_folder, m_name.constData(), m_folder, name.constData(), 0) == 0)
+                return 0;
+            return errno;
+        }
+        // Through the process's own view of its open files; without it (no /proc), by the
+        // descriptor itself, which the system allows to some users only.
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", m_file.get());
+        if (linkat(AT_FDCWD, path, m_folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno == EEXIST)
+            return EEXIST;
+        if (linkat(m_file.get(), "", m_folder, name.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        return errno;
+    }
+
+    // A fresh name of its own beside the records file, which it keeps until it goes or is moved
+    // into the records' place; false when none can be given.
+    bool name()
+    {
+        if (!m_name.isEmpty())
+            return true;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = freshName();
+            const int error = link(name);
+            if (error == 0) {
+                m_name = name;
+                return true;
+            }
+            if (error != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    // Moves the file, named, into the place of the records file.
+    bool moveTo(const QByteArray& name)
+    {
+        if (renameat(m_folder, m_name.constData(), m_folder, name.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+    // Moves the file, named, to `name` where nothing has that name: 0, or why not.
+    int moveToFree(const QByteArray& name)
+    {
+        if (renameat2(m_folder, m_name.constData(), m_folder, name.constData(), RENAME_NOREPLACE) ==
+            0) {
+            m_name.clear();
+            return 0;
+        }
+        const int error = errno;
+        // A file system without it, as NFS: a second name, and the first one goes with this.
+        return error == EINVAL || error == ENOSYS ? link(name) : error;
+    }
+
+private:
+    QByteArray freshName() const
+    {
+        static constexpr char Letters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QByteArray name = m_recordsName + '.';
+        for (int i = 0; i < 6; ++i)
+            name += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)];
+        return name;
+    }
+
+    void makeNamed(mode_t mode)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = freshName();
+            m_file = Descriptor(
+                openat(m_folder, name.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
+            if (m_file) {
+                m_name = name;
+                return;
+            }
+            if (errno != EEXIST)
+                return;
+        }
+    }
+
+    int m_folder;
+    QByteArray m_recordsName;
+    Descriptor m_file;
+    QByteArray m_name; // empty while it has none of its own
+};
+
+constexpr NewFile::Kind NewFileKinds[] = {NewFile::Kind::Nameless, NewFile::Kind::Named};
+
+// Shows the player that the game waits, from the first pause to the end of the wait.
+class BusyWhileWaiting {
+public:
+    explicit BusyWhileWaiting(Waiter& waiter) : m_waiter(waiter) {}
+    ~BusyWhileWaiting()
+    {
+        if (m_shown)
+            m_waiter.end();
+    }
+    BusyWhileWaiting(const BusyWhileWaiting&) = delete;
+    BusyWhileWaiting& operator=(const BusyWhileWaiting&) = delete;
+    void pause(int milliseconds)
+    {
+        if (!m_shown)
+            m_waiter.begin();
+        m_shown = true;
+        m_waiter.pause(milliseconds);
+    }
+
+private:
+    Waiter& m_waiter;
+    bool m_shown = false;
+};
 
 } // namespace
 
@@ -90,7 +253,7 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
 
 RecordsPlace::RecordsPlace(const QString& folder)
     : m_folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      m_name(RecordsName)
+      m_name(RecordsFileName)
 {
     for (int links = 0; m_folder && links < MaxLinks; ++links) {
         const QByteArray target = playersLink(m_folder.get(), m_name);
@@ -118,91 +281,155 @@ RecordsPlace::State RecordsPlace::state() const
     struct stat info{};
     if (!m_folder || fstatat(m_folder.get(), m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return State::Absent;
-    if (S_ISREG(info.st_mode))
-        return State::Present;
-    return S_ISDIR(info.st_mode) ? State::Absent : State::Refused;
+    return S_ISREG(info.st_mode) ? State::Present : State::Refused;
 }
 
-Descriptor RecordsPlace::open(Access access) const
+OpenRecords RecordsPlace::open(Access access) const
 {
+    OpenRecords file;
     if (!m_folder)
-        return {};
+        return file;
     const int mode = access == Access::ReadWrite ? O_RDWR : O_RDONLY;
     // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
-    Descriptor file(openat(m_folder.get(), m_name.constData(),
-                           mode | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    file.m_file = Descriptor(openat(m_folder.get(), m_name.constData(),
+                                    mode | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info{};
-    if (!file || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
+    if (!file || fstat(file.m_file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    // A second name where others may write may be theirs, of any file of the player's; in a
+    // folder of the player's alone only the player can have made it.
+    file.m_severalNames = info.st_nlink != 1;
+    if (file.m_severalNames && !playersAlone(m_folder.get()))
+        return {};
+    fcntl(file.m_file.get(), F_SETFL, fcntl(file.m_file.get(), F_GETFL) & ~O_NONBLOCK);
+    file.m_device = info.st_dev;
+    file.m_inode = info.st_ino;
     return file;
 }
 
-Descriptor RecordsPlace::newFile(QByteArray& name, mode_t mode) const
+std::optional<QByteArray> RecordsPlace::read(const OpenRecords& file) const
 {
-    static constexpr char Letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = m_name + '.';
-        for (int i = 0; i < 6; ++i)
-            name += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)];
-        Descriptor file(openat(m_folder.get(), name.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                               mode));
-        if (file || errno != EEXIST)
-            return file;
+    const int descriptor = file.m_file.get();
+    // Read in steps rather than by the size the file claims, up to one byte past the limit.
+    constexpr qsizetype Step = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        const qsizetype wanted = std::min(Step, MaxRecordsFileBytes + 1 - start);
+        bytes.resize(start + wanted);
+        const ssize_t got =
+            pread(descriptor, bytes.data() + start, static_cast<std::size_t>(wanted), start);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(start + got);
+        if (got == 0)
+            break;
+        if (bytes.size() > MaxRecordsFileBytes)
+            return std::nullopt;
     }
-    return {};
+    return bytes;
+}
+
+bool RecordsPlace::holds(const OpenRecords& file) const
+{
+    struct stat now{};
+    return fstatat(m_folder.get(), m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+           now.st_dev == file.m_device && now.st_ino == file.m_inode;
 }
 
 RecordsPlace::Created RecordsPlace::create(const QByteArray& bytes) const
 {
     if (!m_folder)
         return Created::Failed;
-    QByteArray name;
-    const Descriptor file = newFile(name, 0666);
-    if (!file)
-        return Created::Failed;
-    shareWithTheFoldersGroup(file.get(), m_folder.get());
-    const int folder = m_folder.get();
-    Created created = Created::Failed;
-    if (writeAll(file.get(), bytes) && fsync(file.get()) == 0) {
+    for (const NewFile::Kind kind : NewFileKinds) {
+        NewFile file(m_folder.get(), m_name, 0666, kind);
+        if (!file)
+            continue;
+        shareWithTheFoldersGroup(file.get(), m_folder.get());
+        if (!file.write(bytes))
+            return Created::Failed;
         // Never in the place of anything: what took the name meanwhile stays.
-        if (renameat2(folder, name.constData(), folder, m_name.constData(), RENAME_NOREPLACE) == 0)
+        const int error =
+            kind == NewFile::Kind::Nameless ? file.link(m_name) : file.moveToFree(m_name);
+        if (error == 0)
             return Created::Yes;
-        if (errno == EEXIST) {
-            created = Created::Exists;
-        } else if (errno == EINVAL || errno == ENOSYS) { // a file system without it, as NFS
-            if (linkat(folder, name.constData(), folder, m_name.constData(), 0) == 0)
-                created = Created::Yes;
-            else if (errno == EEXIST)
-                created = Created::Exists;
-        }
+        if (error == EEXIST)
+            return Created::Exists;
     }
-    unlinkat(folder, name.constData(), 0);
-    return created;
+    return Created::Failed;
 }
 
-bool RecordsPlace::replace(int file, const QByteArray& bytes) const
+RecordsPlace::Written RecordsPlace::replace(const OpenRecords& file, const QByteArray& bytes) const
 {
     struct stat old{};
-    if (!m_folder || fstat(file, &old) != 0)
-        return false;
-    QByteArray name;
-    const Descriptor replacement = newFile(name, 0600);
-    if (!replacement)
-        return false;
-    const int folder = m_folder.get();
-    struct stat now{};
-    const bool replaced =
-        fchown(replacement.get(), old.st_uid, old.st_gid) == 0 &&
-        fchmod(replacement.get(), old.st_mode & 0666) == 0 && writeAll(replacement.get(), bytes) &&
-        fsync(replacement.get()) == 0 &&
+    if (!m_folder || fstat(file.m_file.get(), &old) != 0)
+        return Written::Failed;
+    for (const NewFile::Kind kind : NewFileKinds) {
+        NewFile replacement(m_folder.get(), m_name, 0600, kind);
+        if (!replacement)
+            continue;
+        if (fchown(replacement.get(), old.st_uid, old.st_gid) != 0 ||
+            fchmod(replacement.get(), old.st_mode & 0666) != 0 || !replacement.write(bytes))
+            return Written::Failed;
+        // Named only now that it is whole, for the moment before it takes the records' place.
+        if (!replacement.name())
+            continue;
         // Still the file that was read: whatever else came to the name is not swept away.
-        fstatat(folder, m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-        now.st_dev == old.st_dev && now.st_ino == old.st_ino &&
-        renameat(folder, name.constData(), folder, m_name.constData()) == 0;
-    if (!replaced)
-        unlinkat(folder, name.constData(), 0);
-    return replaced;
+        if (!holds(file))
+            return Written::Moved;
+        return replacement.moveTo(m_name) ? Written::Yes : Written::Failed;
+    }
+    return Written::Failed;
+}
+
+RecordsPlace::Written RecordsPlace::writeOver(const OpenRecords& file,
+                                              const QByteArray& bytes) const
+{
+    if (file.m_severalNames)
+        return Written::Failed;
+    if (!holds(file))
+        return Written::Moved;
+    struct stat old{};
+    const int descriptor = file.m_file.get();
+    if (fstat(descriptor, &old) != 0)
+        return Written::Failed;
+    const qsizetype done = writeFromTheStart(descriptor, bytes);
+    if (done == bytes.size() && ftruncate(descriptor, bytes.size()) == 0)
+        return Written::Yes;
+    if (done > old.st_size && ftruncate(descriptor, old.st_size) != 0) {
+        // The old length could not be had back: what was written of the new line stays after
+        // the last line feed, where no reader takes it for a line and the next record writes
+        // over it. The stored lines are whole either way.
+    }
+    return Written::Failed;
+}
+
+RecordsPlace::Lock RecordsPlace::lock(Waiter& waiter) const
+{
+    if (!m_folder)
+        return Lock(-1, Lock::Way::NoLock);
+    const int folder = m_folder.get();
+    BusyWhileWaiting busy(waiter);
+    for (int waited = 0;;) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return Lock(folder, Lock::Way::Held);
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return Lock(folder, Lock::Way::NoLock);
+        if (waited >= HolderWaitMs)
+            return Lock(folder, Lock::Way::Busy);
+        busy.pause(LookEveryMs);
+        waited += LookEveryMs;
+    }
+}
+
+RecordsPlace::Lock::~Lock()
+{
+    if (m_way == Way::Held)
+        flock(m_folder, LOCK_UN);
 }

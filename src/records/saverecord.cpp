@@ -5,13 +5,9 @@
 #include "records/recordline.h"
 #include "records/recordsfile.h"
 #include "records/recordsfolder.h"
-#include "records/recordslock.h"
 #include "recordsplace.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,101 +37,102 @@ bool beatsEveryLine(const ScoreText& score, const QStringList& lines)
     return numericValue(score.text) > best;
 }
 
-// Writes the bytes over the old ones of the open file. Those already there are written
-// unchanged, so an interruption leaves at most an unfinished last line, which no reader takes
-// for a line; a write that fails takes the file back to its old length.
-bool writeOver(int file, const QByteArray& bytes)
-{
-    struct stat old{};
-    if (fstat(file, &old) != 0)
-        return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = pwrite(file, bytes.constData() + done,
-                                       static_cast<std::size_t>(bytes.size() - done), done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += written;
-    }
-    if (done == bytes.size() && ftruncate(file, bytes.size()) == 0)
-        return true;
-    if (done > old.st_size)
-        ftruncate(file, old.st_size);
-    return false;
-}
-
-// Replaces the content of the open records file by `bytes`, which begin with the lines already
-// in it, by a new file where one can take its place and over the old bytes where not. On a full
-// disk the new file needs room for the whole text, the old one for the new line only, which
-// nearly always fits in its last block. The file keeps its owner, group and mode either way.
-bool replaceContent(const RecordsPlace& place, int file, const QByteArray& bytes)
-{
-    return place.replace(file, bytes) || writeOver(file, bytes);
-}
-
 enum class Stored { Yes, NoLongerARecord, NotCreated, NotWritten };
+
+// A name that another writer moves on to another file while ours writes (a game that writes
+// without the lock: an older one, one on a file system without locks) is read again and decided
+// again, this many times at most.
+constexpr int MaxReads = 4;
 
 // Reads the file again and stores the line if the score still beats every stored one, keeping
 // whatever another game stored since the first read. Runs under the lock when there is one.
 Stored storeLine(const RecordsPlace& place, const ScoreText& score, const QString& line)
 {
-    if (place.state() == RecordsPlace::State::Absent) {
-        switch (place.create(scrambledText(line))) {
-        case RecordsPlace::Created::Yes:
-            return Stored::Yes;
-        case RecordsPlace::Created::Failed:
-            return Stored::NotCreated;
-        case RecordsPlace::Created::Exists: // another game's first record, read below
-            if (place.state() != RecordsPlace::State::Present) // a folder of that name
+    for (int read = 0; read < MaxReads; ++read) {
+        switch (place.state()) {
+        case RecordsPlace::State::Absent:
+            switch (place.create(scrambledText(line))) {
+            case RecordsPlace::Created::Yes:
+                return Stored::Yes;
+            case RecordsPlace::Created::Failed:
                 return Stored::NotCreated;
+            case RecordsPlace::Created::Exists: // another game's first record: read it
+                continue;
+            }
+            break;
+        case RecordsPlace::State::Refused: // something that no records file is came meanwhile
+            return Stored::NotWritten;
+        case RecordsPlace::State::Present:
             break;
         }
+        const OpenRecords file = place.open(RecordsPlace::Access::ReadWrite);
+        if (!file)
+            return Stored::NotWritten;
+        const std::optional<QByteArray> bytesRead = place.read(file);
+        if (!bytesRead)
+            return Stored::NotWritten;
+        const QStringList lines = splitLines(plainTextOf(*bytesRead));
+        if (!beatsEveryLine(score, lines))
+            return Stored::NoLongerARecord;
+        // Every line read goes back in its place, however many there are.
+        QString text;
+        for (const QString& stored : lines)
+            text += stored + u'\n';
+        text += line;
+        const QByteArray bytes = scrambledText(text);
+        // What the game writes it reads again: the file stays within the longest one read.
+        if (bytes.size() > MaxRecordsFileBytes)
+            return Stored::NotWritten;
+        // By a new file where one can take its place, over the old bytes where not. On a full
+        // disk the new file needs room for the whole text, the old one for the new line only,
+        // which nearly always fits in its last block. The file keeps its owner, group and mode
+        // either way.
+        RecordsPlace::Written written = place.replace(file, bytes);
+        if (written == RecordsPlace::Written::Failed)
+            written = place.writeOver(file, bytes);
+        switch (written) {
+        case RecordsPlace::Written::Yes:
+            return Stored::Yes;
+        case RecordsPlace::Written::Moved:
+            continue;
+        case RecordsPlace::Written::Failed:
+            return Stored::NotWritten;
+        }
     }
-    const Descriptor file = place.open(RecordsPlace::Access::ReadWrite);
-    if (!file)
-        return Stored::NotWritten;
-    const std::optional<QString> plain = readWhole(file.get());
-    if (!plain)
-        return Stored::NotWritten;
-    const QStringList lines = splitLines(*plain);
-    if (!beatsEveryLine(score, lines))
-        return Stored::NoLongerARecord;
-    // Every line read goes back in its place, however many there are.
-    QString text;
-    for (const QString& stored : lines)
-        text += stored + u'\n';
-    text += line;
-    return replaceContent(place, file.get(), scrambledText(text)) ? Stored::Yes
-                                                                  : Stored::NotWritten;
+    return Stored::NotWritten;
 }
 
 // Another game may store a record between our first read and our write. The folder's lock keeps
-// two writers apart for the final read and the write, never while a dialog is open. Where it
-// cannot be had, the game writes without it: the final read still comes just before the write,
-// and a record lost for want of a lock would be a sure loss.
-Stored storeLocked(const RecordsPlace& place, const ScoreText& score, const QString& line)
+// two writers apart for the final read and the write, never while a dialog is open. A game that
+// holds it is waited for a few seconds; one that holds it longer (or anyone who may read the
+// folder and locks it) costs this record and a message, where writing past it could silently
+// cost either game's. Where no lock can be had at all, the final read still comes just before
+// the write.
+Stored storeLocked(const RecordsPlace& place, const ScoreText& score, const QString& line,
+                   Waiter& waiter)
 {
-    const RecordsLock lock(place.folder());
+    const RecordsPlace::Lock lock = place.lock(waiter);
+    if (lock.way() == RecordsPlace::Lock::Way::Busy)
+        return Stored::NotWritten;
     return storeLine(place, score, line);
 }
 
 } // namespace
 
-SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs)
+SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs,
+                      Waiter& waiter)
 {
     if (const RecordsPlace place(folder); place.state() != RecordsPlace::State::Absent) {
         // A present file that cannot be opened for writing ends the game, record or not; so
         // does anything at the name that no records file is.
-        const Descriptor file = place.open(RecordsPlace::Access::ReadWrite);
+        const OpenRecords file = place.open(RecordsPlace::Access::ReadWrite);
         if (!file) {
             dialogs.showMessage(CannotWriteMessage);
             return SaveResult::CannotWrite;
         }
         // A read that fails is not reported: the file stays as it was and the game goes on.
-        const std::optional<QString> plain = readWhole(file.get());
-        if (!plain || !beatsEveryLine(score, splitLines(*plain)))
+        const std::optional<QByteArray> bytes = place.read(file);
+        if (!bytes || !beatsEveryLine(score, splitLines(plainTextOf(*bytes))))
             return SaveResult::Done;
     }
 
@@ -146,7 +143,7 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
     // A player's data folder may not be there before the first record; when it cannot be
     // made, the file cannot be created and the message says so.
     makeRecordsFolder(folder);
-    switch (storeLocked(RecordsPlace(folder), score, recordLine(answer, score))) {
+    switch (storeLocked(RecordsPlace(folder), score, recordLine(answer, score), waiter)) {
     case Stored::Yes:
     case Stored::NoLongerARecord:
         return SaveResult::Done;

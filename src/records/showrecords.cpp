@@ -28,16 +28,16 @@ RecordsListing ShowRecords(const QString& folder)
         return listing;
 
     listing.state = RecordsListing::State::Unreadable;
-    std::optional<QString> plain;
-    if (const Descriptor file = place.open(RecordsPlace::Access::Read))
-        plain = readWhole(file.get());
-    if (!plain)
+    std::optional<QByteArray> bytes;
+    if (const OpenRecords file = place.open(RecordsPlace::Access::Read))
+        bytes = place.read(file);
+    if (!bytes)
         return listing;
 
     // Every record line is listed, however many the file holds.
     QStringList entries;
     std::vector<std::int16_t> scores;
-    for (const QString& line : splitLines(*plain)) {
+    for (const QString& line : splitLines(plainTextOf(*bytes))) {
         if (const std::optional<DisplayReading> reading = displayReading(line)) {
             entries.append(listLine(*reading));
             scores.push_back(reading->score);

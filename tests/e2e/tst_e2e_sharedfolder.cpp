@@ -1,16 +1,21 @@
 // The portable game in a family's games folder (root:games, 2775), played to a record by one
-// member of the group while another member has planted something at a name the game once used
-// for its lock. The game must neither hang on it nor touch it, store the record, and go on
-// answering.
+// member of the group while another member has planted something beside it: at a name the game
+// once used for its lock, at the names of Qt's configuration files, or Qt plugins. The game must
+// neither hang on it, load it nor touch it, store the record, and go on answering. And one that
+// holds the folder's records lock all along costs the record with a message, not a word less.
 
 #include "gamewindow.h"
 #include "recordentry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +26,37 @@ constexpr QFile::Permissions Open = QFile::ReadOwner | QFile::WriteOwner | QFile
                                     QFile::ExeOther;
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// The folders in which Qt looks for plugins of each kind.
+const char* const PluginFolders[] = {"platforms", "platformthemes", "platforminputcontexts",
+                                     "styles",    "imageformats",   "iconengines"};
+
+// The files that a process has mapped (the program, its libraries and plugins) below `folder`.
+QStringList mappedBelow(qint64 pid, const QString& folder)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no maps>")};
+    QStringList files;
+    const QString prefix = QDir(folder).canonicalPath() + u'/';
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        const QString file = slash < 0 ? QString() : QFile::decodeName(line.mid(slash));
+        if (file.startsWith(prefix) && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+// Someone holds the records lock of `folder` (a lock on the folder itself).
+bool lockHeld(const QString& folder)
+{
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0)
+        close(fd);
+    return !free;
+}
+
 } // namespace
 
 class TestE2eSharedFolder : public QObject {
@@ -29,8 +65,15 @@ private slots:
     void initTestCase();
     void gameAnswersPastWhatAnotherMemberPlanted_data();
     void gameAnswersPastWhatAnotherMemberPlanted();
+    void lockHeldThroughTheWaitCostsTheRecordWithAWord();
 
 private:
+    // The group's games folder in `root`, with the portable game in it; empty when it cannot be
+    // made.
+    QString gamesFolder(const QTemporaryDir& root);
+    // The game in `folder`, started as the player, with a home of the player's in `root`.
+    std::unique_ptr<Game> playersGame(const QTemporaryDir& root, const QString& folder);
+
     passwd m_player{};
     passwd m_other{};
     gid_t m_games = 0;
@@ -53,39 +96,27 @@ void TestE2eSharedFolder::initTestCase()
     m_games = games->gr_gid;
 }
 
-void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted_data()
+QString TestE2eSharedFolder::gamesFolder(const QTemporaryDir& root)
 {
-    QTest::addColumn<QString>("plant");
-    QTest::newRow("a pipe at the lock's name") << "fifo";
-    QTest::newRow("a link to /dev/zero at the lock's name") << "zeros";
+    const QString folder = root.filePath(QStringLiteral("games"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (!root.isValid() || !QFile::setPermissions(root.path(), Open) || !QDir().mkdir(folder) ||
+        chown(folderName.constData(), 0, m_games) != 0 ||
+        chmod(folderName.constData(), 02775) != 0 ||
+        !QFile::copy(QStringLiteral(ZEMBRIT_BINARY),
+                     QDir(folder).filePath(QStringLiteral("zembrit"))))
+        return {};
+    return folder;
 }
 
-void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
+std::unique_ptr<Game> TestE2eSharedFolder::playersGame(const QTemporaryDir& root,
+                                                       const QString& folder)
 {
-    QFETCH(QString, plant);
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    QVERIFY(QFile::setPermissions(root.path(), Open));
-    const QString folder = root.filePath(QStringLiteral("games"));
-    QVERIFY(QDir().mkdir(folder));
-    const QByteArray folderName = QFile::encodeName(folder);
-    QVERIFY(chown(folderName.constData(), 0, m_games) == 0);
-    QVERIFY(chmod(folderName.constData(), 02775) == 0);
-    const QString binary = QDir(folder).filePath(QStringLiteral("zembrit"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_BINARY), binary));
-
-    const QByteArray lock =
-        QFile::encodeName(QDir(folder).filePath(QStringLiteral("zembrit.rec.lock")));
-    if (plant == u"fifo")
-        QVERIFY(mkfifo(lock.constData(), 0666) == 0);
-    else
-        QVERIFY(symlink("/dev/zero", lock.constData()) == 0);
-    QVERIFY(lchown(lock.constData(), m_other.pw_uid, m_games) == 0);
-
     // The player's home, with the X server's key.
     const QString home = root.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkdir(home, OwnerOnly));
-    QVERIFY(chown(QFile::encodeName(home).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
+    if (!QDir().mkdir(home, OwnerOnly) ||
+        chown(QFile::encodeName(home).constData(), m_player.pw_uid, m_player.pw_gid) != 0)
+        return {};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name.startsWith(u"XDG_"))
@@ -94,17 +125,68 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
     const QString authority = qEnvironmentVariable("XAUTHORITY");
     if (!authority.isEmpty()) {
         const QString copy = QDir(home).filePath(QStringLiteral(".Xauthority"));
-        QVERIFY(QFile::copy(authority, copy));
-        QVERIFY(chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) == 0);
+        if (!QFile::copy(authority, copy) ||
+            chown(QFile::encodeName(copy).constData(), m_player.pw_uid, m_player.pw_gid) != 0)
+            return {};
         env.insert(QStringLiteral("XAUTHORITY"), copy);
     }
+    auto game = std::make_unique<Game>(
+        QDir(folder).filePath(QStringLiteral("zembrit")),
+        QStringList{m_setpriv, QStringLiteral("--reuid=%1").arg(m_player.pw_uid),
+                    QStringLiteral("--regid=%1").arg(m_player.pw_gid),
+                    QStringLiteral("--groups=%1").arg(m_games)},
+        env);
+    if (!game->start())
+        return {};
+    return game;
+}
 
-    Game game(binary,
-              {m_setpriv, QStringLiteral("--reuid=%1").arg(m_player.pw_uid),
-               QStringLiteral("--regid=%1").arg(m_player.pw_gid),
-               QStringLiteral("--groups=%1").arg(m_games)},
-              env);
-    QVERIFY2(game.start(), "the game's window did not come up");
+void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted_data()
+{
+    QTest::addColumn<QString>("plant"); // a pipe, a link to /dev/zero, or Qt plugins
+    QTest::addColumn<QString>("name");  // where, beside the program
+    QTest::newRow("a pipe at the lock's name") << "fifo" << "zembrit.rec.lock";
+    QTest::newRow("a link to /dev/zero at the lock's name") << "zeros" << "zembrit.rec.lock";
+    QTest::newRow("a pipe at qt.conf") << "fifo" << "qt.conf";
+    QTest::newRow("a link to /dev/zero at qt6.conf") << "zeros" << "qt6.conf";
+    QTest::newRow("a theme plugin in every plugin folder") << "plugin" << "";
+}
+
+void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, name);
+    QTemporaryDir root;
+    const QString folder = gamesFolder(root);
+    QVERIFY(!folder.isEmpty());
+    const QString binary = QDir(folder).filePath(QStringLiteral("zembrit"));
+
+    // What the other member plants, by its names beside the program.
+    QStringList planted;
+    if (plant == u"plugin") {
+        for (const char* kind : PluginFolders) {
+            const QString pluginFolder = QDir(folder).filePath(QString::fromLatin1(kind));
+            QVERIFY(QDir().mkdir(pluginFolder));
+            const QString plugin = QDir(pluginFolder).filePath(QStringLiteral("libplanted.so"));
+            QVERIFY(QFile::copy(QStringLiteral(PLANTED_PLUGIN), plugin));
+            QVERIFY(chown(QFile::encodeName(plugin).constData(), m_other.pw_uid, m_games) == 0);
+            QVERIFY(chown(QFile::encodeName(pluginFolder).constData(), m_other.pw_uid, m_games) ==
+                    0);
+            planted << QString::fromLatin1(kind);
+        }
+    } else {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        if (plant == u"fifo")
+            QVERIFY(mkfifo(path.constData(), 0666) == 0);
+        else
+            QVERIFY(symlink("/dev/zero", path.constData()) == 0);
+        QVERIFY(lchown(path.constData(), m_other.pw_uid, m_games) == 0);
+        planted << name;
+    }
+
+    const std::unique_ptr<Game> started = playersGame(root, folder);
+    QVERIFY2(started, "the game's window did not come up");
+    Game& game = *started;
     playToARecord(game, QStringLiteral("Olya"), folder, m_player.pw_uid);
     if (QTest::currentTestFailed())
         return;
@@ -115,14 +197,72 @@ void TestE2eSharedFolder::gameAnswersPastWhatAnotherMemberPlanted()
              qPrintable(describe(game.last())));
     QVERIFY(game.process().state() == QProcess::Running);
 
-    // What was planted is there as it was, and the game made nothing but its records file.
-    struct stat planted{};
-    QVERIFY(lstat(lock.constData(), &planted) == 0);
-    QVERIFY(plant == u"fifo" ? S_ISFIFO(planted.st_mode) : S_ISLNK(planted.st_mode));
-    QCOMPARE(planted.st_uid, m_other.pw_uid);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot),
-             QStringList({"zembrit", "zembrit.rec", "zembrit.rec.lock"}));
+    // Nothing planted was loaded, what was planted is there as it was, and the game made
+    // nothing but its records file.
+    QCOMPARE(mappedBelow(game.pid(), folder), QStringList{QDir(binary).canonicalPath()});
+    for (const QString& entry : planted) {
+        struct stat info{};
+        QVERIFY(lstat(QFile::encodeName(QDir(folder).filePath(entry)).constData(), &info) == 0);
+        QVERIFY(plant == u"fifo"    ? S_ISFIFO(info.st_mode)
+                : plant == u"zeros" ? S_ISLNK(info.st_mode)
+                                    : S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, m_other.pw_uid);
+    }
+    QStringList expected = planted + QStringList{"zembrit", "zembrit.rec"};
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+}
+
+void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
+{
+    // The other member holds the folder's records lock for as long as the game runs.
+    QTemporaryDir root;
+    const QString folder = gamesFolder(root);
+    QVERIFY(!folder.isEmpty());
+    QProcess holder;
+    holder.start(m_setpriv, {QStringLiteral("--reuid=%1").arg(m_other.pw_uid),
+                             QStringLiteral("--regid=%1").arg(m_other.pw_gid),
+                             QStringLiteral("--groups=%1").arg(m_games), "flock", "--exclusive",
+                             "--no-fork", folder, "sleep", "600"});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return lockHeld(folder); }, 30000));
+    const std::unique_ptr<Game> started = playersGame(root, folder);
+    QVERIFY2(started, "the game's window did not come up");
+    Game& game = *started;
+
+    const quint64 gameOver = dropColumnsToTheEnd(game);
+    QVERIFY2(gameOver, qPrintable(describe(game.last())));
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+    const quint64 nameBox = waitForNewWindow(game, {gameOver});
+    QVERIFY2(nameBox, "the name was not asked");
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
+    QVERIFY(xdotool({"type", "--delay", "30", "Olya"}));
+    QVERIFY(xdotool({"key", "Return"}));
+    // The game waits for the lock now, with nothing over the well. The pause key, which the menu
+    // still offers, must wait too: no command runs in the middle of the game over.
+    QVERIFY(waitForOnlyMainWindow(game));
+    const Screen atGameOver = game.look();
+    QVERIFY(focusAndPress(game.window(), {"f"}));
+
+    // Five seconds of waiting (longer on a loaded machine), then the message; the game has
+    // stored nothing, and goes on.
+    const quint64 message = waitForNewWindow(game, {gameOver, nameBox}, 20000 + ReactionMs);
+    QVERIFY2(message, "the player was not told");
+    QVERIFY(focusAndPress(message, {"Return"}));
+    QVERIFY(waitForOnlyMainWindow(game));
+    // A game set going by the key would move the well within a tick.
+    QTest::qWait(1500);
+    QVERIFY2(game.look().cells == atGameOver.cells,
+             qPrintable(describe(atGameOver) + QStringLiteral("\n---\n") + describe(game.last())));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("zembrit.rec"))));
+    QVERIFY(focusAndPress(game.window(), {"g"}));
+    QVERIFY2(game.waitFor([](const Screen& s) { return !s.isWhite(WellEntryColumn, 1); }),
+             qPrintable(describe(game.last())));
+    QVERIFY(game.process().state() == QProcess::Running);
+    holder.kill();
+    holder.waitForFinished();
 }
 
 QTEST_MAIN(TestE2eSharedFolder)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the reading of the records file for a bounded time with the fuzzer that the build
-# made (tests/records/fuzz/, clang's libFuzzer with AddressSanitizer and UBSan).
+# Fuzzes the reading of the records file for a bounded time with the fuzzer of the fuzz
+# configuration (cmake --preset fuzz: clang's libFuzzer with AddressSanitizer and UBSan).
 # Usage: fuzz.sh FUZZER WORK_DIR SECONDS
-# Exits 77 (skipped) when the build had no clang to make the fuzzer with.
+# Exits 77 (skipped) when no fuzzer was built or named.
 set -euo pipefail
 fuzzer=$1
 work_dir=$2
@@ -10,7 +10,8 @@ seconds=$3
 dict="$(dirname "$0")/records.dict"
 
 if [[ ! -x $fuzzer ]]; then
-  echo "no records fuzzer was built: clang++ was missing at configure time (scripts/setup.sh --tests)"
+  echo "no records fuzzer: build it with cmake --workflow --preset fuzz and name it in" \
+    "ZEMBRIT_FUZZER, as scripts/test.sh does"
   exit 77
 fi
 

@@ -1,7 +1,8 @@
 // libFuzzer target for everything that reads the records file: the code page, Scramble, the
 // line splitting, both readings of a line, the list and the record entry on arbitrary bytes.
-// The first input byte chooses whether the rest is the file's bytes or its plain text, and
-// whether the file is made as long as the longest records file read, or one byte longer.
+// The first input byte chooses whether the rest is the file's bytes or its plain text, and, for
+// one input in sixteen, whether the file is made as long as the longest records file read, or
+// one byte longer: such a file takes a thousand times longer to read than most inputs.
 
 #include "exchangeprocedure.h"
 #include "fakes.h"
@@ -54,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray fileBytes = data[0] & 1 ? Scramble(rest) : rest.toByteArray();
     // Now and then the file ends in a tail that makes it as long as a records file may be, or
     // one byte longer: then it is passed over as a file that cannot be read, and left alone.
-    const bool padded = data[0] & 2;
-    const bool pastLimit = padded && (data[0] & 4);
+    const bool padded = (data[0] & 0x1e) == 0x1e;
+    const bool pastLimit = padded && (data[0] & 0x20);
     if (padded) {
         const qsizetype length = MaxRecordsFileBytes + (pastLimit ? 1 : 0);
         QByteArray plain = Scramble(fileBytes);
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pastLimit) {
         CHECK(listing.state == RecordsListing::State::Unreadable);
         ScriptedDialogs dialogs;
-        CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+        CountingWaiter waiter;
+        CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs, waiter) ==
               SaveResult::Done);
         CHECK(dialogs.prompts.isEmpty() && dialogs.messages.isEmpty());
         CHECK(readFile(path) == fileBytes);
@@ -118,15 +120,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A score above any stored one (clamped to 32 bits) is a record: one line is added and no
-    // line read is lost.
+    // line read is lost, unless the line would take the file past the longest one read. Then
+    // nothing is written, the player is told, and the file stays readable.
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {QStringLiteral("Fuzz")};
-    CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs) ==
+    CHECK(SaveRecord(folder, ScoreText(QStringLiteral("99999999999")), dialogs, waiter) ==
           SaveResult::Done);
     CHECK(dialogs.prompts.size() == 1);
-    CHECK(dialogs.messages.isEmpty());
     QStringList expected = lines;
     expected << QStringLiteral("Fuzz == 99999999999");
+    QByteArray expectedText;
+    for (const QString& line : expected)
+        expectedText += toWindows1251(line) + '\n';
+    if (expectedText.size() > MaxRecordsFileBytes) {
+        CHECK(dialogs.messages.size() == 1);
+        CHECK(readFile(path) == fileBytes);
+        const RecordsListing after = ShowRecords(folder);
+        CHECK(after.state == RecordsListing::State::Listed);
+        CHECK(after.lines == listing.lines);
+        return 0;
+    }
+    CHECK(dialogs.messages.isEmpty());
     CHECK(splitLines(fromWindows1251(Scramble(readFile(path)))) == expected);
+    CHECK(ShowRecords(folder).lines.size() == recordLines + 1);
     return 0;
 }

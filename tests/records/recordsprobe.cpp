@@ -1,33 +1,35 @@
 // Runs the record entry or the records list once in a process of its own, for tests that must
 // run it as another user or with a limit on the size of files.
 //
-//   recordsprobe [--file-size-limit BYTES] [--ignore-file-size-signal] save FOLDER SCORE ANSWER...
+//   recordsprobe [--file-size-limit BYTES] [--ignore-file-size-signal] [--told-waits]
+//                save FOLDER SCORE ANSWER...
 //   recordsprobe list FOLDER
 //   recordsprobe where PROGRAM_FOLDER DATA_FOLDER
-//   recordsprobe lock FOLDER
 //
-// Prints one line per event: "prompt: " (as soon as the name is asked), "message: ",
+// Prints one line per event: "prompt: " (as soon as the name is asked), "wait: " (at each pause
+// of a wait for the records lock, with the milliseconds waited by then), "message: ",
 // "result: Done|CannotWrite" for save; "state: Absent|Unreadable|Listed" and "line: " for list;
 // "folder: " and "carried: yes|no" for where, which chooses the folder and carries records over
-// as the game does at its start; "lock: Held|NoLock|PastHolder" for lock, which takes the
-// records lock of the folder as the record entry does and lets it go again. Each command ends with
-// "peak: " and the most memory the process held, in KiB.
+// as the game does at its start. Each command ends with "peak: " and the most memory the process
+// held, in KiB.
+//
+// A wait sleeps as long as it asks, as the game's does; with --told-waits, each pause lasts
+// until a line comes on standard input instead, and none at all once it is closed.
 
 #include "platform/dialogs.h"
+#include "platform/waiter.h"
 #include "records/recordsfile.h"
 #include "records/recordsfolder.h"
-#include "records/recordslock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -54,6 +56,30 @@ private:
     QStringList m_answers;
 };
 
+class ProbeWaiter final : public Waiter {
+public:
+    explicit ProbeWaiter(bool told) : m_told(told) {}
+    void begin() override {}
+    void pause(int milliseconds) override
+    {
+        m_waited += milliseconds;
+        print("wait", QString::number(m_waited));
+        if (!m_told) {
+            QThread::msleep(static_cast<unsigned long>(milliseconds));
+            return;
+        }
+        char line[64];
+        if (!m_closed && !std::fgets(line, sizeof line, stdin))
+            m_closed = true;
+    }
+    void end() override {}
+
+private:
+    bool m_told;
+    bool m_closed = false;
+    qint64 m_waited = 0;
+};
+
 // The most memory the process held, so that a test can tell that a read stayed bounded.
 int done()
 {
@@ -66,7 +92,7 @@ int done()
 int usage()
 {
     std::fprintf(stderr, "usage: recordsprobe [options] save FOLDER SCORE ANSWER... | list FOLDER"
-                         " | where PROGRAM_FOLDER DATA_FOLDER | lock FOLDER\n");
+                         " | where PROGRAM_FOLDER DATA_FOLDER\n");
     return 2;
 }
 
@@ -76,6 +102,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
+    bool toldWaits = false;
     while (!arguments.isEmpty() && arguments.first().startsWith(u"--")) {
         const QString option = arguments.takeFirst();
         if (option == u"--file-size-limit" && !arguments.isEmpty()) {
@@ -85,6 +112,8 @@ int main(int argc, char* argv[])
                 return 3;
         } else if (option == u"--ignore-file-size-signal") {
             std::signal(SIGXFSZ, SIG_IGN);
+        } else if (option == u"--told-waits") {
+            toldWaits = true;
         } else {
             return usage();
         }
@@ -92,7 +121,9 @@ int main(int argc, char* argv[])
 
     if (arguments.size() >= 3 && arguments[0] == u"save") {
         AnsweringDialogs dialogs(arguments.mid(3));
-        const SaveResult result = SaveRecord(arguments[1], ScoreText(arguments[2]), dialogs);
+        ProbeWaiter waiter(toldWaits);
+        const SaveResult result =
+            SaveRecord(arguments[1], ScoreText(arguments[2]), dialogs, waiter);
         print("result", result == SaveResult::Done ? "Done" : "CannotWrite");
         return done();
     }
@@ -109,20 +140,6 @@ int main(int argc, char* argv[])
         const QString folder = recordsFolder(arguments[1], arguments[2]);
         print("folder", folder);
         print("carried", carryRecordsOver(arguments[1], folder) ? "yes" : "no");
-        return done();
-    }
-    if (arguments.size() == 2 && arguments[0] == u"lock") {
-        const int folder =
-            open(QFile::encodeName(arguments[1]).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        {
-            const RecordsLock lock(folder);
-            using Way = RecordsLock::Way;
-            print("lock", lock.way() == Way::Held     ? "Held"
-                          : lock.way() == Way::NoLock ? "NoLock"
-                                                      : "PastHolder");
-        }
-        if (folder >= 0)
-            close(folder);
         return done();
     }
     return usage();

@@ -51,7 +51,7 @@ struct ProbeRun {
     QStringList messages;
     QString result; // "Done", "CannotWrite", or a listing's state
     QStringList lines;
-    QString lockWay; // how the lock was had
+    QStringList waits; // the milliseconds waited by each pause for the records lock
 };
 
 // The game's folder. It starts writable so that the test can lay out its files, and can then
@@ -113,6 +113,26 @@ QString oldLinesOfSize(qsizetype bytes)
     const QString end = QStringLiteral(" == %1\n").arg((count + 1) * 10);
     return plain + QString(bytes - plain.size() - end.size(), u'я') + end;
 }
+
+// Record lines of exactly `bytes` bytes, fast for a file as long as the longest read.
+QString linesOfSize(qsizetype bytes)
+{
+    const QString line = QStringLiteral("Вася == 50\n"); // one byte a character
+    const QString last = QStringLiteral(" == 60\n");
+    const qsizetype count = (bytes - last.size() - 1) / line.size();
+    return line.repeated(count) + QString(bytes - count * line.size() - last.size(), u'я') + last;
+}
+
+// How many names the file has.
+int names(const QString& path)
+{
+    struct stat info{};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_nlink) : 0;
+}
+
+// The record stored on a file near the cap, above every score in it.
+const QString CapScore = QStringLiteral("2000000000");
+const QString CapLine = QStringLiteral("Оля == 2000000000\n");
 
 // A small file system of the test's own that it can fill: a tmpfs in a mount namespace of the
 // test process, so that nobody else sees it and it goes when the test does, however it ends.
@@ -211,6 +231,7 @@ enum class Plant {
     Fifo,                     // a named pipe nobody writes to, open to all
     HugeSparseFile,           // 50 GiB that take no room on the disk
     StaleLockWithFifo,        // an old lock of a game that died, a pipe where Qt removes it
+    Folder,                   // a folder, open to all
 };
 
 // A record stored by one player of a shared folder.
@@ -245,8 +266,16 @@ private slots:
     void recordOnAFullDiskIsWrittenOverTheOldFile();
     void firstRecordInAGroupFolderIsTheGroups_data();
     void firstRecordInAGroupFolderIsTheGroups();
-    void lockThatIsNotLetGoIsWrittenPast_data();
-    void lockThatIsNotLetGoIsWrittenPast();
+    void lockThatIsNotLetGoIsNotWrittenPast_data();
+    void lockThatIsNotLetGoIsNotWrittenPast();
+    void slowWriterHoldingTheLock_data();
+    void slowWriterHoldingTheLock();
+    void recordsReplacedWhileWrittenAreReadAgain();
+    void newFilesAreNamedWhereNoneCanBeMadeWithoutOne();
+    void recordsFileAtTheCap_data();
+    void recordsFileAtTheCap();
+    void secondNameOfTheRecordsFile_data();
+    void secondNameOfTheRecordsFile();
     void lockOfAGameThatIsWritingIsWaitedFor();
     void whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer_data();
     void whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer();
@@ -254,14 +283,20 @@ private slots:
     void linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder();
 
 private:
-    // As nobody when root, else as the user running the test; or as the given account.
-    ProbeRun runProbe(const QStringList& arguments, const std::optional<Account>& as = {});
+    // As nobody when root, else as the user running the test; or as the given account; with
+    // the variables ("NAME=value") of `environment` besides the test's own.
+    ProbeRun runProbe(const QStringList& arguments, const std::optional<Account>& as = {},
+                      const QStringList& environment = {});
+    void startAs(QProcess& process, const QString& program, const QStringList& arguments,
+                 const std::optional<Account>& as);
     // Each turn's player stores a record in `folder`; after each, the file holds every line so
     // far after `expected`, keeps its owner, group and mode (`shared`) and is alone in the
     // folder.
     void storeInTurns(const GameFolder& folder, const std::vector<Turn>& turns,
                       const QString& shared, QString expected = QString());
     bool canSwitchUsers() const { return !m_probe.setpriv.isEmpty(); }
+    // Variables for the probe's environment that load fsshim and tell it `variables`.
+    QStringList shimmed(const QStringList& variables);
 
     ProbeCopy m_probe;
 };
@@ -271,15 +306,26 @@ void TestRecordsAccess::initTestCase()
     m_probe.prepare(QStringLiteral(RECORDS_PROBE));
 }
 
-ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::optional<Account>& as)
+QStringList TestRecordsAccess::shimmed(const QStringList& variables)
 {
-    QProcess process;
+    const QString shim = QDir(m_probe.bin->path()).filePath(QStringLiteral("libfsshim.so"));
+    if (!QFile::exists(shim) && !QFile::copy(QStringLiteral(FS_SHIM), shim))
+        qWarning("cannot copy the file system shim");
+    // The sanitizers' runtime need not come first where the shim does.
+    return QStringList{QStringLiteral("LD_PRELOAD=") + shim,
+                       QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")} +
+           variables;
+}
+
+void TestRecordsAccess::startAs(QProcess& process, const QString& program,
+                                const QStringList& arguments, const std::optional<Account>& as)
+{
     if (m_probe.setpriv.isEmpty() || (as && as->uid == 0)) {
-        process.start(m_probe.path, arguments);
+        process.start(program, arguments);
     } else if (!as) {
-        process.start(m_probe.setpriv, QStringList{"--reuid=nobody", "--regid=nogroup",
-                                                   "--clear-groups", m_probe.path} +
-                                           arguments);
+        process.start(m_probe.setpriv,
+                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", program} +
+                          arguments);
     } else {
         QStringList groups;
         for (gid_t g : as->groups)
@@ -290,9 +336,22 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
                                   groups.isEmpty()
                                       ? QStringLiteral("--clear-groups")
                                       : QStringLiteral("--groups=") + groups.join(u','),
-                                  m_probe.path} +
+                                  program} +
                           arguments);
     }
+}
+
+ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::optional<Account>& as,
+                                     const QStringList& environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    startAs(process, m_probe.path, arguments, as);
+    // Nothing is told on standard input: a wait with --told-waits is over at once.
+    process.closeWriteChannel();
     ProbeRun run;
     // Nothing the game does with a records file takes more than a moment; a minute is a hang.
     if (!process.waitForFinished(60000)) {
@@ -319,8 +378,8 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
             run.result = text;
         else if (kind == u"line")
             run.lines << text;
-        else if (kind == u"lock")
-            run.lockWay = text;
+        else if (kind == u"wait")
+            run.waits << text;
         else if (kind == u"peak")
             run.peakKiB = text.toLongLong();
     }
@@ -406,22 +465,28 @@ void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<QStringList>("limits");
-    QTest::newRow("folder takes no new file") << false << QStringList();
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("folder takes no new file") << false << QStringList() << false;
     QTest::newRow("disk full while written")
-        << true << QStringList{"--file-size-limit", "3", "--ignore-file-size-signal"};
+        << true << QStringList{"--file-size-limit", "3", "--ignore-file-size-signal"} << false;
+    // Nothing half-made is left under any name.
+    QTest::newRow("killed while written") << true << QStringList{"--file-size-limit", "3"} << true;
 }
 
 void TestRecordsAccess::firstRecordThatCannotBeWrittenLeavesNoFile()
 {
     QFETCH(bool, folderWritable);
     QFETCH(QStringList, limits);
+    QFETCH(bool, killed);
     GameFolder folder;
     folder.setWritable(folderWritable);
     const ProbeRun run = runProbe(limits + QStringList{"save", folder.path(), "", "Оля"});
-    QVERIFY(!run.crashed);
+    QCOMPARE(run.crashed, killed);
     QCOMPARE(run.prompts.size(), 1);
-    QCOMPARE(run.messages, QStringList{CannotWrite});
-    QCOMPARE(run.result, QStringLiteral("CannotWrite"));
+    if (!killed) {
+        QCOMPARE(run.messages, QStringList{CannotWrite});
+        QCOMPARE(run.result, QStringLiteral("CannotWrite"));
+    }
     QVERIFY(folder.entries().isEmpty());
 }
 
@@ -492,8 +557,8 @@ void TestRecordsAccess::interruptedRewriteKeepsEveryStoredLine()
     // the new line's beginning behind.
     if (folderWritable || !killed)
         QCOMPARE(after, oldBytes);
-    if (!killed)
-        QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+    // A new file killed halfway has no name yet.
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 
 void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder_data()
@@ -700,21 +765,19 @@ void TestRecordsAccess::firstRecordInAGroupFolderIsTheGroups()
     storeInTurns(folder, turns, shared);
 }
 
-void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast_data()
+void TestRecordsAccess::lockThatIsNotLetGoIsNotWrittenPast_data()
 {
     QTest::addColumn<bool>("alive"); // else A's game died while it held the lock
-    QTest::addColumn<QString>("way");
-    // A game that holds its lock through the short wait is written past.
-    QTest::newRow("a live game holding it throughout") << true << "PastHolder";
-    // The lock goes with the game that held it, however it ends: no lock is left to wait for
-    // or to write past.
-    QTest::newRow("A's game died holding it") << false << "Held";
+    // A game (or anyone who may read the folder) that holds the lock through the whole wait
+    // costs B's record and a message, never A's record or one that B reports stored.
+    QTest::newRow("a live game holding it throughout") << true;
+    // The lock goes with the game that held it, however it ends: no lock is left to wait for.
+    QTest::newRow("A's game died holding it") << false;
 }
 
-void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
+void TestRecordsAccess::lockThatIsNotLetGoIsNotWrittenPast()
 {
     QFETCH(bool, alive);
-    QFETCH(QString, way);
     if (!canSwitchUsers())
         QSKIP("needs root to hold a lock as another player");
     const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
@@ -724,16 +787,14 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
     const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
     GameFolder folder;
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
-    QVERIFY(writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
+    const QString before = QStringLiteral("Вася == 50\n");
+    QVERIFY(writePlainText(folder.path(), before));
     const QString path = recordsPath(folder.path());
     QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
 
     // A's game, holding the lock of the folder for as long as it lives.
     QProcess gameOfA;
-    gameOfA.start(m_probe.setpriv,
-                  {QStringLiteral("--reuid=%1").arg(a.uid), QStringLiteral("--regid=%1").arg(a.gid),
-                   "--clear-groups", flock, "--exclusive", "--no-fork", folder.path(), "sleep",
-                   "600"});
+    startAs(gameOfA, flock, {"--exclusive", "--no-fork", folder.path(), "sleep", "600"}, a);
     QVERIFY(gameOfA.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return !folderLockIsFree(folder.path()); }, 30000));
     if (!alive) {
@@ -741,21 +802,285 @@ void TestRecordsAccess::lockThatIsNotLetGoIsWrittenPast()
         QVERIFY(gameOfA.waitForFinished());
     }
 
-    const ProbeRun taken = runProbe({"lock", folder.path()}, b);
-    QVERIFY(!taken.crashed);
-    QCOMPARE(taken.lockWay, way);
-    const ProbeRun run = runProbe({"save", folder.path(), "60", "Оля"}, b);
+    // B's waits pass at once, as far as the game can tell: its wait runs out.
+    const ProbeRun run = runProbe({"--told-waits", "save", folder.path(), "60", "Оля"}, b);
     gameOfA.kill();
     gameOfA.waitForFinished();
 
     QVERIFY(!run.crashed);
     QCOMPARE(run.result, QStringLiteral("Done"));
-    QVERIFY(run.messages.isEmpty());
-    QCOMPARE(splitLines(plainText(folder.path())),
-             splitLines(QStringLiteral("Вася == 50\nОля == 60\n")));
-    QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
+    if (alive) {
+        QVERIFY(!run.waits.isEmpty());
+        QCOMPARE(run.messages, QStringList{CannotWrite});
+        QCOMPARE(plainText(folder.path()), before);
+    } else {
+        QVERIFY(run.waits.isEmpty());
+        QVERIFY(run.messages.isEmpty());
+        QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 60\n"));
+    }
     QCOMPARE(identity(path), QStringLiteral("%1:%2 666").arg(a.uid).arg(a.gid));
     QCOMPARE(folder.entries(), QStringList({"zembrit.rec"}));
+}
+
+void TestRecordsAccess::slowWriterHoldingTheLock_data()
+{
+    QTest::addColumn<bool>("letGoWhileWaited"); // else after B's game has given up
+    QTest::newRow("A stores and lets go while B waits: both stored") << true;
+    QTest::newRow("A holds on until B gives up: B's player told") << false;
+}
+
+void TestRecordsAccess::slowWriterHoldingTheLock()
+{
+    QFETCH(bool, letGoWhileWaited);
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players of one group");
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("needs flock (util-linux) to hold a lock in a process of its own");
+    // A's game writes slowly (a busy disk) and holds the folder's lock meanwhile: it has read
+    // the records and renames its new file, the records with its own, over them when it is told.
+    // B's game, given its name meanwhile, waits and then reads what A wrote; or, when A holds on
+    // past B's wait, B stores nothing and says so. Either way no record is lost without a word.
+    const gid_t games = groupId("games", 60);
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    const QString before = QStringLiteral("Вася == 50\n");
+    const QString ofA = QStringLiteral("Петя == 60\n");
+    QVERIFY(writePlainText(folder.path(), before));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, games, 0664));
+    const QString newOfA = QDir(folder.path()).filePath(QStringLiteral(".new-of-a"));
+    {
+        QFile file(newOfA);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(scrambledText(before + ofA)) > 0);
+    }
+    QVERIFY(setIdentity(newOfA, a.uid, games, 0664));
+
+    QProcess gameOfA;
+    startAs(gameOfA, flock,
+            {"--exclusive", "--no-fork", folder.path(), "sh", "-c",
+             "read go && mv -f \"$0\" \"$1\"", newOfA, path},
+            a);
+    QVERIFY(gameOfA.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !folderLockIsFree(folder.path()); }, 30000));
+
+    QProcess gameOfB;
+    startAs(gameOfB, m_probe.path, {"--told-waits", "save", folder.path(), "70", "Оля"}, b);
+    QVERIFY(gameOfB.waitForStarted());
+    // B, given its name, waits for the lock: its first pause.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            gameOfB.waitForReadyRead(100);
+            return gameOfB.peek(4096).contains("wait: ");
+        },
+        30000));
+    const auto finishA = [&] {
+        gameOfA.write("go\n");
+        gameOfA.closeWriteChannel();
+        return gameOfA.waitForFinished(30000) && gameOfA.exitCode() == 0;
+    };
+    if (letGoWhileWaited)
+        QVERIFY(finishA());
+    // B's pauses are over: it takes the lock, or its wait runs out.
+    gameOfB.closeWriteChannel();
+    QVERIFY(gameOfB.waitForFinished(30000));
+    if (!letGoWhileWaited)
+        QVERIFY(finishA());
+
+    const QString output = QString::fromUtf8(gameOfB.readAllStandardOutput());
+    QVERIFY2(output.contains(u"result: Done"), qPrintable(output));
+    if (letGoWhileWaited) {
+        QVERIFY2(!output.contains(u"message: "), qPrintable(output));
+        QCOMPARE(plainText(folder.path()), before + ofA + QStringLiteral("Оля == 70\n"));
+    } else {
+        QVERIFY2(output.contains(QStringLiteral("message: ") + CannotWrite), qPrintable(output));
+        QCOMPARE(plainText(folder.path()), before + ofA);
+    }
+    QCOMPARE(identity(path), QStringLiteral("%1:%2 664").arg(a.uid).arg(games));
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::recordsReplacedWhileWrittenAreReadAgain()
+{
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players of one group");
+    // A game that writes without the lock (an older one that wrote past a held lock, or one on
+    // a file system without locks) replaces the records while the player's game writes its new
+    // file: at that file's sync. The player's game must not put its stale copy in their place,
+    // nor write its line into the old file that no name holds any more; it reads again.
+    const gid_t games = groupId("games", 60);
+    const Account other{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account player{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    const QString before = QStringLiteral("Вася == 50\n");
+    const QString others = QStringLiteral("Петя == 60\n");
+    QVERIFY(writePlainText(folder.path(), before));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, player.uid, games, 0664));
+    const QString newOfOther = QDir(folder.path()).filePath(QStringLiteral(".new-of-other"));
+    {
+        QFile file(newOfOther);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(scrambledText(before + others)) > 0);
+    }
+    QVERIFY(setIdentity(newOfOther, other.uid, games, 0664));
+    const ProbeRun run = runProbe({"save", folder.path(), "70", "Оля"}, player,
+                                  shimmed({QStringLiteral("ZEMBRIT_SWAP_FROM=") + newOfOther,
+                                           QStringLiteral("ZEMBRIT_SWAP_TO=") + path}));
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.result, QStringLiteral("Done"));
+    QCOMPARE(run.messages, QStringList());
+    QVERIFY2(!QFile::exists(newOfOther), "the other writer did not come");
+    QCOMPARE(plainText(folder.path()), before + others + QStringLiteral("Оля == 70\n"));
+    QCOMPARE(identity(path), QStringLiteral("%1:%2 664").arg(other.uid).arg(games));
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::newFilesAreNamedWhereNoneCanBeMadeWithoutOne()
+{
+    // A file system that makes no file without a name (as NFS): the first records file and its
+    // replacement have a fresh name of their own beside the records from the start.
+    GameFolder folder;
+    if (canSwitchUsers())
+        QVERIFY(
+            setIdentity(folder.path(), userId("nobody", 65534), groupId("nogroup", 65534), 0755));
+    const QStringList noNameless = shimmed({QStringLiteral("ZEMBRIT_NO_TMPFILE=1")});
+    const ProbeRun first = runProbe({"save", folder.path(), "50", "Вася"}, {}, noNameless);
+    const ProbeRun second = runProbe({"save", folder.path(), "60", "Оля"}, {}, noNameless);
+    for (const ProbeRun* run : {&first, &second}) {
+        QVERIFY(!run->crashed);
+        QCOMPARE(run->result, QStringLiteral("Done"));
+        QCOMPARE(run->messages, QStringList());
+    }
+    QCOMPARE(plainText(folder.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::recordsFileAtTheCap_data()
+{
+    QTest::addColumn<int>("room"); // bytes below the cap, before the record
+    QTest::addColumn<bool>("stored");
+    const int line = int(toWindows1251(CapLine).size());
+    QTest::newRow("at the cap: not stored, the player told") << 0 << false;
+    QTest::newRow("a byte too little room: not stored") << line - 1 << false;
+    QTest::newRow("room for the line: stored, up to the cap") << line << true;
+}
+
+void TestRecordsAccess::recordsFileAtTheCap()
+{
+    QFETCH(int, room);
+    QFETCH(bool, stored);
+    // The longest file read is the longest file written: a record that would take the file past
+    // it is not written, and the records stay listed.
+    GameFolder folder;
+    if (canSwitchUsers())
+        QVERIFY(
+            setIdentity(folder.path(), userId("nobody", 65534), groupId("nogroup", 65534), 0755));
+    const QString before = linesOfSize(MaxRecordsFileBytes - room);
+    QVERIFY(writePlainText(folder.path(), before));
+    if (canSwitchUsers())
+        QVERIFY(setIdentity(recordsPath(folder.path()), userId("nobody", 65534),
+                            groupId("nogroup", 65534), 0644));
+    const QByteArray bytes = fileBytes(folder.path());
+    QCOMPARE(bytes.size(), MaxRecordsFileBytes - room);
+
+    const ProbeRun save = runProbe({"save", folder.path(), CapScore, "Оля"});
+    const ProbeRun list = runProbe({"list", folder.path()});
+    QVERIFY(!save.crashed && !list.crashed);
+    QCOMPARE(save.prompts.size(), 1);
+    QCOMPARE(save.result, QStringLiteral("Done"));
+    QCOMPARE(list.result, QStringLiteral("Listed"));
+    const qsizetype lines = splitLines(before).size();
+    if (stored) {
+        QVERIFY(save.messages.isEmpty());
+        QCOMPARE(fileBytes(folder.path()).size(), MaxRecordsFileBytes);
+        QCOMPARE(plainText(folder.path()), before + CapLine);
+        QCOMPARE(list.lines.size(), lines + 1);
+    } else {
+        QCOMPARE(save.messages, QStringList{CannotWrite});
+        QCOMPARE(fileBytes(folder.path()), bytes);
+        QCOMPARE(list.lines.size(), lines);
+    }
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::secondNameOfTheRecordsFile_data()
+{
+    QTest::addColumn<QString>("where"); // the folder that holds the records
+    QTest::addColumn<QString>("outcome");
+    // A backup (cp -al, rsync --link-dest) keeps a second name of the player's records: in the
+    // player's own folder, nobody else can have made it. The record goes to a new file in the
+    // records' place; the backup keeps what it held.
+    QTest::newRow("the player's own folder: a new file takes the name") << "own" << "stored";
+    // Never written in place through the backup's name.
+    QTest::newRow("the player's own folder closed to new files: not written, told")
+        << "own, closed" << "told";
+    // Where others may write, a second name may be theirs: refused like a link.
+    QTest::newRow("a group's folder: refused") << "group" << "refused";
+}
+
+void TestRecordsAccess::secondNameOfTheRecordsFile()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, outcome);
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as a player of a group");
+    const gid_t games = groupId("games", 60);
+    const Account player{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder folder;
+    if (where == u"group")
+        QVERIFY(setIdentity(folder.path(), 0, games, 02775));
+    else
+        QVERIFY(setIdentity(folder.path(), player.uid, player.gid, 0755));
+    const QString before = QStringLiteral("Вася == 50\n");
+    QVERIFY(writePlainText(folder.path(), before));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, player.uid, where == u"group" ? games : player.gid, 0664));
+    const QString owned = identity(path);
+    QTemporaryDir backup;
+    QVERIFY(setIdentity(backup.path(), player.uid, player.gid, 0700));
+    const QString backupName = QDir(backup.path()).filePath(QStringLiteral("zembrit.rec"));
+    QVERIFY(link(QFile::encodeName(path).constData(), QFile::encodeName(backupName).constData()) ==
+            0);
+    const QByteArray bytes = fileBytes(folder.path());
+    if (where == u"own, closed")
+        QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+
+    const ProbeRun save = runProbe({"save", folder.path(), "60", "Оля"}, player);
+    const ProbeRun list = runProbe({"list", folder.path()}, player);
+    QVERIFY(!save.crashed && !list.crashed);
+    QCOMPARE(list.result,
+             outcome == u"refused" ? QStringLiteral("Unreadable") : QStringLiteral("Listed"));
+    if (outcome == u"stored") {
+        QCOMPARE(save.prompts.size(), 1);
+        QCOMPARE(save.result, QStringLiteral("Done"));
+        QVERIFY(save.messages.isEmpty());
+        QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 60\n"));
+        QCOMPARE(identity(path), owned);
+        QCOMPARE(names(path), 1);
+        QCOMPARE(list.lines.size(), 2);
+    } else {
+        QCOMPARE(fileBytes(folder.path()), bytes);
+        QCOMPARE(names(path), 2);
+        if (outcome == u"told") {
+            QCOMPARE(save.prompts.size(), 1);
+            QCOMPARE(save.result, QStringLiteral("Done"));
+        } else {
+            QVERIFY(save.prompts.isEmpty());
+            QCOMPARE(save.result, QStringLiteral("CannotWrite"));
+        }
+        QCOMPARE(save.messages, QStringList{CannotWrite});
+    }
+    // The backup keeps what it held, under its own name.
+    QFile kept(backupName);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
 
 void TestRecordsAccess::lockOfAGameThatIsWritingIsWaitedFor()
@@ -825,6 +1150,7 @@ void TestRecordsAccess::whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer_data(
         << records << int(Plant::Fifo) << false << false;
     QTest::newRow("50 GiB sparse records file")
         << records << int(Plant::HugeSparseFile) << false << false;
+    QTest::newRow("folder at the records name") << records << int(Plant::Folder) << false << false;
     QTest::newRow("pipe at the lock's name") << lock << int(Plant::Fifo) << false << true;
     QTest::newRow("pipe at the lock's name in a sticky folder")
         << lock << int(Plant::Fifo) << true << true;
@@ -898,6 +1224,10 @@ void TestRecordsAccess::whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer()
         QVERIFY(writePlainText(folder.path(), before));
         QVERIFY(truncate(plantedName.constData(), off_t(50) << 30) == 0);
         QVERIFY(chmod(plantedName.constData(), 0666) == 0);
+        break;
+    case Plant::Folder:
+        QVERIFY(mkdir(plantedName.constData(), 0777) == 0);
+        QVERIFY(chmod(plantedName.constData(), 0777) == 0);
         break;
     case Plant::StaleLockWithFifo: {
         QFile lock(planted);

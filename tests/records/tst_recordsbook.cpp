@@ -93,8 +93,9 @@ void TestRecordsBook::recordsBesideTheProgramStartThePlayersFile()
 
     if (byGameOver) {
         ScriptedDialogs dialogs;
+        CountingWaiter waiter;
         dialogs.answers = {QStringLiteral("Оля")};
-        QCOMPARE(book.save(ScoreText(QStringLiteral("999")), dialogs), SaveResult::Done);
+        QCOMPARE(book.save(ScoreText(QStringLiteral("999")), dialogs, waiter), SaveResult::Done);
         QCOMPARE(dialogs.prompts.size(), 1);
         QVERIFY(dialogs.messages.isEmpty());
     } else {
@@ -125,8 +126,9 @@ void TestRecordsBook::portableGameKeepsTheRecordsBesideItself()
     QCOMPARE(book.folder(), program.path());
     QCOMPARE(book.listing().lines.size(), 1);
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {QStringLiteral("Оля")};
-    QCOMPARE(book.save(ScoreText(QStringLiteral("60")), dialogs), SaveResult::Done);
+    QCOMPARE(book.save(ScoreText(QStringLiteral("60")), dialogs, waiter), SaveResult::Done);
     QCOMPARE(plainText(program.path()), OldLine + QStringLiteral("Оля == 60\n"));
     QVERIFY(!QFileInfo::exists(data));
 }

@@ -82,15 +82,18 @@ void TestRecordsFile::scrambledZeroAndLineFeedBytesAreReadAsData()
     QVERIFY(bytes.contains('\0'));
     QVERIFY(bytes.contains('\n'));
 
+    const QString read = plainTextOf(bytes);
+    QCOMPARE(read.size(), plain.size());
+    QCOMPARE(splitLines(read), QStringList({fromWindows1251(name) + QStringLiteral(" == 5"),
+                                            QStringLiteral("Петя == 8")}));
+
+    // Read from the file as well: the name is listed with every byte of it.
     QTemporaryDir dir;
     QVERIFY(writeFileBytes(dir.path(), bytes));
-    QFile file(recordsPath(dir.path()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QString> read = readWhole(file.handle());
-    QVERIFY(read);
-    QCOMPARE(read->size(), plain.size());
-    QCOMPARE(splitLines(*read), QStringList({fromWindows1251(name) + QStringLiteral(" == 5"),
-                                             QStringLiteral("Петя == 8")}));
+    const RecordsListing listing = ShowRecords(dir.path());
+    QCOMPARE(listing.state, RecordsListing::State::Listed);
+    QCOMPARE(listing.lines.size(), 2);
+    QVERIFY(listing.lines[1].contains(fromWindows1251(name)));
 }
 
 void TestRecordsFile::recordsPathIsZembritRecInTheFolder()
@@ -106,7 +109,7 @@ void TestRecordsFile::onlyARegularFileCountsAsPresent()
     QTemporaryDir dir;
     QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
-    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Absent);
+    QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Unreadable);
     QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zembrit.rec")));
     QVERIFY(writeFileBytes(dir.path(), {}));
     QCOMPARE(ShowRecords(dir.path()).state, RecordsListing::State::Listed);
@@ -127,30 +130,23 @@ void TestRecordsFile::fileLongerThanTheLimitIsNotRead()
     QFETCH(bool, read);
     QTemporaryDir dir;
     QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\n")));
-    QFile file(recordsPath(dir.path()));
-    // A file may claim any size; a sparse one takes no room.
-    QVERIFY(file.resize(size));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QString> plain = readWhole(file.handle());
-    QCOMPARE(bool(plain), read);
-    if (read) {
-        QCOMPARE(plain->size(), size);
-        QCOMPARE(splitLines(*plain).first(), QStringLiteral("Вася == 50"));
-    }
-    QCOMPARE(ShowRecords(dir.path()).state,
+    // A file may claim any size; a sparse one takes no room. Its zero bytes make one unfinished
+    // line after the record.
+    QVERIFY(QFile::resize(recordsPath(dir.path()), size));
+    const RecordsListing listing = ShowRecords(dir.path());
+    QCOMPARE(listing.state,
              read ? RecordsListing::State::Listed : RecordsListing::State::Unreadable);
+    QCOMPARE(listing.lines.size(), read ? 1 : 0);
 }
 
 void TestRecordsFile::emptyFileReadsAsNoLines()
 {
+    QVERIFY(plainTextOf({}).isEmpty());
     QTemporaryDir dir;
     QVERIFY(writeFileBytes(dir.path(), {}));
-    QFile file(recordsPath(dir.path()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QString> read = readWhole(file.handle());
-    QVERIFY(read);
-    QVERIFY(read->isEmpty());
-    QVERIFY(splitLines(*read).isEmpty());
+    const RecordsListing listing = ShowRecords(dir.path());
+    QCOMPARE(listing.state, RecordsListing::State::Listed);
+    QVERIFY(listing.lines.isEmpty());
 }
 
 void TestRecordsFile::linesAreSplitAfterTheLastLineFeedOnly_data()

@@ -6,10 +6,8 @@
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <type_traits>
 
 using namespace recordsfixture;
@@ -23,8 +21,8 @@ const QString CannotWrite = QStringLiteral("Не могу записать фа�
 
 // The score box's text is no folder and no name: passed in their place, it does not compile.
 static_assert(!std::is_convertible_v<QString, ScoreText>);
-static_assert(!std::is_invocable_v<decltype(&SaveRecord), QString, QString, Dialogs&>);
-static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dialogs&>);
+static_assert(!std::is_invocable_v<decltype(&SaveRecord), QString, QString, Dialogs&, Waiter&>);
+static_assert(std::is_invocable_v<decltype(&SaveRecord), QString, ScoreText, Dialogs&, Waiter&>);
 
 // A file that is not there, as opposed to a present file of length 0.
 const QString NoFile = QStringLiteral("<no file>");
@@ -59,7 +57,8 @@ private slots:
     void noTemporaryFileIsLeftBehind();
     void recordStoredByAnotherGameMeanwhileIsKept_data();
     void recordStoredByAnotherGameMeanwhileIsKept();
-    void lockedWriteOfAnotherGameIsWaitedFor();
+    void lockOfAnotherGameIsWaitedFor_data();
+    void lockOfAnotherGameIsWaitedFor();
 };
 
 void TestSaveRecord::recordEntryAtGameOver_data()
@@ -145,8 +144,9 @@ void TestSaveRecord::recordEntryAtGameOver()
     QTemporaryDir dir;
     QVERIFY(layOut(dir.path(), before));
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = answers;
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs, waiter), SaveResult::Done);
     QCOMPARE(dialogs.prompts, repeated(Prompt, prompts));
     QCOMPARE(dialogs.messages, messages);
     if (after == NoFile) {
@@ -185,8 +185,9 @@ void TestSaveRecord::noRecordLeavesTheFileByteForByte()
     QVERIFY(writePlainText(dir.path(), before));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(score), dialogs, waiter), SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
@@ -196,27 +197,33 @@ void TestSaveRecord::everyRecordAddsOneLine()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Вася", "Петя", "Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("50")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("50")), dialogs, waiter),
+             SaveResult::Done);
     // No record: not asked.
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("40")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("80")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("81")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("40")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("80")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("81")), dialogs, waiter),
+             SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 3);
     QCOMPARE(plainText(dir.path()), QStringLiteral("Вася == 50\nПетя == 80\nОля == 81\n"));
 }
 
 void TestSaveRecord::folderNamedLikeTheFileCannotBeWritten()
 {
-    // A folder of that name is no records file: every score is a record, and creating the
-    // file fails.
+    // A folder of that name is no records file, and none can be made: as for any records file
+    // the player cannot write, the game ends without asking a name it could not store.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("")), dialogs),
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("")), dialogs, waiter),
              SaveResult::CannotWrite);
-    QCOMPARE(dialogs.prompts.size(), 1);
+    QVERIFY(dialogs.prompts.isEmpty());
     QCOMPARE(dialogs.messages, QStringList{CannotWrite});
     QVERIFY(QFileInfo(recordsPath(dir.path())).isDir());
 }
@@ -262,8 +269,9 @@ void TestSaveRecord::damagedFileLosesNoLineOnTheNextRecord()
     QCOMPARE(ShowRecords(dir.path()).lines.size(), recordLines);
 
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("2000000000")), dialogs),
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("2000000000")), dialogs, waiter),
              SaveResult::Done);
     QCOMPARE(dialogs.prompts.size(), 1);
     const QStringList afterLines = splitLines(plainText(dir.path()));
@@ -283,8 +291,10 @@ void TestSaveRecord::hugeStoredNumberIsClampedNotWrapped()
     QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 4294967376\n")));
     const QByteArray bytes = fileBytes(dir.path());
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Оля"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("32767")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("32767")), dialogs, waiter),
+             SaveResult::Done);
     QVERIFY(dialogs.prompts.isEmpty());
     QCOMPARE(fileBytes(dir.path()), bytes);
 }
@@ -293,9 +303,12 @@ void TestSaveRecord::noTemporaryFileIsLeftBehind()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    CountingWaiter waiter;
     dialogs.answers = {"Вася", "Петя"};
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs), SaveResult::Done);
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("6")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("6")), dialogs, waiter),
+             SaveResult::Done);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"zembrit.rec"});
 }
@@ -339,7 +352,8 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
             lockFree = folderLockIsFree(folder);
             ScriptedDialogs other;
             other.answers = {QStringLiteral("Петя")};
-            otherResult = SaveRecord(folder, ScoreText(otherScore), other);
+            CountingWaiter waiter;
+            otherResult = SaveRecord(folder, ScoreText(otherScore), other, waiter);
             otherPrompts = other.prompts.size();
             return QStringLiteral("Оля");
         }
@@ -349,10 +363,12 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
         SaveResult otherResult = SaveResult::CannotWrite;
         qsizetype otherPrompts = 0;
     } dialogs;
+    CountingWaiter waiter;
     dialogs.folder = dir.path();
     dialogs.otherScore = otherScore;
 
-    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs), SaveResult::Done);
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs, waiter),
+             SaveResult::Done);
     QVERIFY(dialogs.lockFree);
     QCOMPARE(dialogs.otherResult, SaveResult::Done);
     QCOMPARE(dialogs.otherPrompts, 1);
@@ -363,42 +379,61 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
              QStringList{"zembrit.rec"});
 }
 
-void TestSaveRecord::lockedWriteOfAnotherGameIsWaitedFor()
+void TestSaveRecord::lockOfAnotherGameIsWaitedFor_data()
 {
-    // The other game holds the lock over its read and write; ours, given its name meanwhile,
-    // waits for it and then reads what the other one wrote. Had ours written at once, the other
-    // game's write (of what it read before ours) would have removed ours.
-    QTemporaryDir dir;
-    QVERIFY(writePlainText(dir.path(), QStringLiteral("Вася == 50\n")));
-    FolderLock lock(dir.path());
-    QVERIFY(lock.held());
-    const QString seenByOther = plainText(dir.path());
+    // At which pause of ours the other game lets go of the lock, having stored its record;
+    // 0: it holds none, -1: it holds it throughout.
+    QTest::addColumn<int>("letGoAt");
+    QTest::newRow("no lock held: stored at once") << 0;
+    QTest::newRow("let go during the wait: stored after the other's") << 3;
+    QTest::newRow("held throughout: not stored, and the player told") << -1;
+}
 
-    QSemaphore asked;
-    SaveResult result = SaveResult::CannotWrite;
-    std::unique_ptr<QThread> ours(QThread::create([&] {
-        struct SignallingDialogs final : Dialogs {
-            void showMessage(const QString&) override {}
-            QString askText(const QString&) override
-            {
-                asked->release();
-                return QStringLiteral("Оля");
-            }
-            QSemaphore* asked = nullptr;
-        } dialogs;
-        dialogs.asked = &asked;
-        result = SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs);
-    }));
-    ours->start();
-    asked.acquire();
-    // Time for ours to reach the lock, which it does at once after the name; a slower start only
-    // means it reaches it later. Ours waits for about a second, far longer than this.
-    QThread::msleep(100);
-    QVERIFY(writePlainText(dir.path(), seenByOther + QStringLiteral("Петя == 60\n")));
-    lock.unlock();
-    QVERIFY(ours->wait(30000));
-    QCOMPARE(result, SaveResult::Done);
-    QCOMPARE(plainText(dir.path()), QStringLiteral("Вася == 50\nПетя == 60\nОля == 70\n"));
+void TestSaveRecord::lockOfAnotherGameIsWaitedFor()
+{
+    QFETCH(int, letGoAt);
+    // The other game holds the lock over its read and write; ours, given its name meanwhile,
+    // waits for it and then reads what the other one wrote. Had ours written past the lock, the
+    // other game's write (of what it read before ours) would have removed ours without a word.
+    QTemporaryDir dir;
+    const QString before = QStringLiteral("Вася == 50\n");
+    const QString others = QStringLiteral("Петя == 60\n");
+    QVERIFY(writePlainText(dir.path(), before));
+    FolderLock lock(dir.path());
+    if (letGoAt == 0)
+        lock.unlock();
+    else
+        QVERIFY(lock.held());
+
+    ScriptedDialogs dialogs;
+    dialogs.answers = {QStringLiteral("Оля")};
+    CountingWaiter waiter;
+    bool busyWhileWaiting = true;
+    waiter.onPause = [&](int pauses) {
+        busyWhileWaiting = busyWhileWaiting && waiter.busy;
+        if (pauses == letGoAt) {
+            QVERIFY(writePlainText(dir.path(), before + others));
+            lock.unlock();
+        }
+    };
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("70")), dialogs, waiter),
+             SaveResult::Done);
+    QVERIFY(!waiter.busy);
+    QVERIFY(busyWhileWaiting);
+    QCOMPARE(waiter.begun, letGoAt == 0 ? 0 : 1);
+    if (letGoAt < 0) {
+        // The game waits a few seconds for a game that is writing, and no longer.
+        QVERIFY2(waiter.waited >= 3000 && waiter.waited <= 10000,
+                 qPrintable(QString::number(waiter.waited)));
+        QCOMPARE(dialogs.messages, QStringList{CannotWrite});
+        QCOMPARE(plainText(dir.path()), before);
+    } else {
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(plainText(dir.path()),
+                 before + (letGoAt > 0 ? others : QString()) + QStringLiteral("Оля == 70\n"));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"zembrit.rec"});
 }
 
 QTEST_GUILESS_MAIN(TestSaveRecord)

@@ -78,18 +78,21 @@ void TestShowRecords::listsRecordLinesBestFirst()
 void TestShowRecords::noRecordsFileListsNothing_data()
 {
     QTest::addColumn<bool>("folderOfThatName");
-    QTest::newRow("nothing there") << false;
-    QTest::newRow("a folder named zembrit.rec") << true;
+    QTest::addColumn<int>("state");
+    QTest::newRow("nothing there") << false << int(RecordsListing::State::Absent);
+    // Like a link or a pipe at the name: no records file, and no records file can be made.
+    QTest::newRow("a folder named zembrit.rec") << true << int(RecordsListing::State::Unreadable);
 }
 
 void TestShowRecords::noRecordsFileListsNothing()
 {
     QFETCH(bool, folderOfThatName);
+    QFETCH(int, state);
     QTemporaryDir dir;
     if (folderOfThatName)
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zembrit.rec")));
     const RecordsListing listing = ShowRecords(dir.path());
-    QCOMPARE(listing.state, RecordsListing::State::Absent);
+    QCOMPARE(listing.state, RecordsListing::State(state));
     QVERIFY(listing.lines.isEmpty());
 }
 

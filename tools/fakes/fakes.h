@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/scorebox.h"
 #include "platform/surface.h"
+#include "platform/waiter.h"
 
 #include <QList>
 
@@ -158,4 +159,28 @@ public:
     QStringList prompts;
     QStringList answers;
     std::function<void(const QString&)> onMessage;
+};
+
+// A wait whose time passes on the test's word: every pause adds what it asked for to `waited`
+// and returns at once, after whatever the test does then (a lock let go, a file replaced).
+class CountingWaiter final : public Waiter {
+public:
+    void begin() override
+    {
+        ++begun;
+        busy = true;
+    }
+    void pause(int milliseconds) override
+    {
+        ++pauses;
+        waited += milliseconds;
+        if (onPause)
+            onPause(pauses);
+    }
+    void end() override { busy = false; }
+    int begun = 0;
+    int pauses = 0;
+    qint64 waited = 0; // milliseconds, as the pauses asked
+    bool busy = false; // shown as busy now
+    std::function<void(int pauses)> onPause;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Dialogs;
+class Waiter;
 
 // The player's records: the folder that holds them, the record entry at game over and the
 // records list. Records that the player could read beside the program start the player's own
@@ -22,7 +23,7 @@ public:
     const QString& folder() const { return m_folder; }
 
     // The record entry at game over (SaveRecord) with the score box's text.
-    SaveResult save(const ScoreText& score, Dialogs& dialogs);
+    SaveResult save(const ScoreText& score, Dialogs& dialogs, Waiter& waiter);
 
     // The records, best first, for the records window (ShowRecords).
     RecordsListing listing();

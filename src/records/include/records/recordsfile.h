@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <optional>
 
 // The records file: scrambled bytes in Windows-1251 beside the program, read and written whole.
 // Its plain text is lines, each ended by one line feed.
 
-// "zembrit.rec" in `folder`, the folder that holds the program.
+// Its name, in whatever folder holds it.
+inline constexpr char RecordsFileName[] = "zembrit.rec";
+
+// The records file in `folder`, the folder that holds the program.
 QString recordsPath(const QString& folder);
 
 // The longest records file read. The game adds a line only above every stored score, so a file
@@ -23,12 +25,8 @@ inline constexpr qsizetype MaxRecordsFileBytes = 1024 * 1024;
 // lengths only (code 0 and 10 are ordinary bytes); applied twice it gives the input back.
 QByteArray Scramble(QByteArrayView bytes);
 
-// The bytes of the file open as `descriptor`, from its first byte to its end; nothing when a read
-// fails or the file is longer than MaxRecordsFileBytes.
-std::optional<QByteArray> readBytes(int descriptor);
-
-// Their plain text.
-std::optional<QString> readWhole(int descriptor);
+// The plain text of the records file's bytes.
+QString plainTextOf(QByteArrayView fileBytes);
 
 // The scrambled bytes of a plain text.
 QByteArray scrambledText(QStringView plain);

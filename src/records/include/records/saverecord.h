@@ -5,6 +5,7 @@
 #include <QString>
 
 class Dialogs;
+class Waiter;
 
 enum class SaveResult { Done, CannotWrite };
 
@@ -16,4 +17,5 @@ enum class SaveResult { Done, CannotWrite };
 // cannot be opened for writing, or a first file that cannot be created). A record that cannot
 // be added to a present file shows the message too, but the game goes on: the stored records
 // are whole.
-SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs);
+SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& dialogs,
+                      Waiter& waiter);

@@ -1,0 +1,79 @@
+// The game state's records port against a real records book in a scratch folder: which ends of
+// the record entry end the program.
+
+#include "fakes.h"
+#include "recordsfixture.h"
+#include "wiring/recordsbookport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace recordsfixture;
+
+namespace {
+
+const QString CannotWrite = QStringLiteral("Не могу записать файл рекордов!");
+
+} // namespace
+
+class TestRecordsBookPort : public QObject {
+    Q_OBJECT
+private slots:
+    void recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWritten_data();
+    void recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWritten();
+};
+
+void TestRecordsBookPort::recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWritten_data()
+{
+    QTest::addColumn<QString>("before"); // the records' plain text, or a folder at the name
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("lockHeld"); // by another game, all along
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("told");
+    const int goOn = int(AfterRecord::Continue);
+    const int end = int(AfterRecord::EndProgram);
+    QTest::newRow("a record stored") << "Вася == 50\n" << "60" << false << goOn << false;
+    QTest::newRow("no record") << "Вася == 50\n" << "40" << false << goOn << false;
+    QTest::newRow("the first record") << "" << "40" << false << goOn << false;
+    QTest::newRow("a record lost to a lock held all along: told, the game goes on")
+        << "Вася == 50\n"
+        << "60" << true << goOn << true;
+    QTest::newRow("no records file can be made: told, the program ends")
+        << "<folder>" << "60" << false << end << true;
+}
+
+void TestRecordsBookPort::recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWritten()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, score);
+    QFETCH(bool, lockHeld);
+    QFETCH(int, after);
+    QFETCH(bool, told);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (before == u"<folder>")
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("zembrit.rec")));
+    else if (!before.isEmpty())
+        QVERIFY(writePlainText(folder.path(), before));
+    const int lock = open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(lock >= 0);
+    if (lockHeld)
+        QVERIFY(flock(lock, LOCK_EX | LOCK_NB) == 0);
+
+    RecordsBook book(folder.path(), QString());
+    ScriptedDialogs dialogs;
+    dialogs.answers = {QStringLiteral("Оля")};
+    CountingWaiter waiter;
+    RecordsBookPort port(book, dialogs, waiter);
+    QCOMPARE(int(port.saveRecord(score)), after);
+    close(lock);
+    QCOMPARE(dialogs.messages, told ? QStringList{CannotWrite} : QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestRecordsBookPort)
+#include "tst_recordsbookport.moc"
