@@ -93,28 +93,35 @@ fi
 mv "$store"/control/*.deb "$store"/control/*.dsc "$store"/control/*.tar.xz "$out/"
 rm -rf "$store" "$out/sudo-shim"
 
-# 2. Warnings: "file:line:column: warning:" from the compiler, "ld: warning:" from the linker,
-# "dpkg-shlibdeps: warning:" and the like from Debian's tools.
-if grep -n ': warning:' "$out/build.log"; then
-  echo "The build log has the warnings above: $out/build.log" >&2
-  exit 1
-fi
-
 deb=$out/zembrit_${version}_amd64.deb
 dbgsym=$out/zembrit-dbgsym_${version}_amd64.deb
 dsc=$out/zembrit_${version}.dsc
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+# Each check runs whatever the others found, so that one run shows all that is wrong.
+failed=()
+
+# 2. Warnings: "file:line:column: warning:" from the compiler, "ld: warning:" from the linker,
+# "dpkg-shlibdeps: warning:" and the like from Debian's tools.
+if grep -n ': warning:' "$out/build.log"; then
+  failed+=("the build log has the warnings above ($out/build.log)")
+fi
 
 # 3. lintian: an error or a warning fails, infos are shown with their explanations. The package
 # states the Standards-Version of Debian 13's policy, which it follows; Debian 12's lintian,
 # older than that policy, can only say that it does not know it yet (as for any backport).
 suppressed=()
 [[ $release == 12 ]] && suppressed=(--suppress-tags newer-standards-version)
-lintian --fail-on error,warning --info --display-info "${suppressed[@]}" "$dsc" "$deb" "$dbgsym"
+lintian --fail-on error,warning --info --display-info "${suppressed[@]}" "$dsc" "$deb" "$dbgsym" ||
+  failed+=("lintian")
 
 # 4. autopkgtest, in a fresh root of this release.
-scripts/in-fresh-root.sh --with "$out" "$release" scripts/package.sh --autopkgtest "$dsc" "$deb"
+scripts/in-fresh-root.sh --with "$out" "$release" scripts/package.sh --autopkgtest "$dsc" "$deb" ||
+  failed+=("autopkgtest")
 
+if ((${#failed[@]})); then
+  printf 'Failed: %s\n' "${failed[@]}" >&2
+  exit 1
+fi
 echo "Built $deb"
 echo "Debug symbols: $dbgsym"
 echo "Source: $dsc"
