@@ -61,8 +61,8 @@ fi
 # folder by its name, which reprotest varies.
 (cd "$out" && dpkg-source --build "zembrit-$version")
 
-# 1. Two builds of the binary packages that must agree. Both use every core (--min-cpus), since the builds take
-# minutes each: the number of cores is the one thing not varied.
+# 1. Two builds of the binary packages that must agree. Both use every core (--min-cpus), since
+# the builds take minutes each: the number of cores is the one thing not varied.
 variations=()
 if ((as_root)); then
   variations+=(--vary=user_group.available+=nobody:nogroup,domain_host.use_sudo=1)
