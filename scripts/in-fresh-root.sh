@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # Runs a command from the top of this repository in a fresh Debian 12 or 13 root, as root, the
 # way it would run on a freshly installed machine of that release:
-#   scripts/in-fresh-root.sh [--keep] [--refresh] 12|13 COMMAND [ARG...]
+#   scripts/in-fresh-root.sh [--keep] [--refresh] [--with PATH]... 12|13 COMMAND [ARG...]
 #   e.g. scripts/in-fresh-root.sh 13 scripts/test.sh
 # The root is a copy of a minimal base system (debootstrap --variant=minbase, made on first use
 # and kept in $ZEMBRIT_ROOTS, /var/cache/zembrit-roots by default) that takes its packages from
 # the same Debian mirror as this machine. The repository's files (tracked and untracked, without
 # the build folders) are copied to /src/zembrit in it. Afterwards the root is removed.
-#   --keep      leave the root where it says, to look at its build folders afterwards
-#   --refresh   make the cached base anew (it gets older than the release's packages)
+#   --keep       leave the root where it says, to look at its build folders afterwards
+#   --refresh    make the cached base anew (it gets older than the release's packages)
+#   --with PATH  copy this file or folder of the repository too (a build folder's packages)
+# The cache of base systems is handed on to the root, so that a command there can make a fresh
+# root of its own (scripts/package.sh tests its package in one).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 arguments=("$@")
 
 keep=0
 refresh=0
+with=()
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --keep) keep=1 ;;
     --refresh) refresh=1 ;;
+    --with)
+      [[ -e $repo/${2:-} && -n ${2:-} ]] || { echo "--with: no ${2:-path} in $repo" >&2; exit 2; }
+      with+=("$2")
+      shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -106,6 +114,11 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 # No service starts inside the root.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# What the installer leaves and debootstrap does not: the machine's own name in /etc/hosts (sudo
+# looks it up), /etc/mtab (fusermount reads it) and /dev/fuse for everyone, as udev makes it.
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$root/etc/hosts"
+ln -sfn ../proc/self/mounts "$root/etc/mtab"
+[[ ! -c /dev/fuse || -e $root/dev/fuse ]] || mknod -m 666 "$root/dev/fuse" c 10 229
 
 mkdir -p "$root/src/zembrit"
 if git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -117,15 +130,20 @@ else
   tar -C "$repo" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . |
     tar -xf - -C "$root/src/zembrit"
 fi
+for path in "${with[@]}"; do
+  tar -C "$repo" -cf - "$path" | tar -xf - -C "$root/src/zembrit"
+done
 
 mnt "$root/proc" -t proc proc
 mnt "$root/sys" -t sysfs sysfs
 mnt "$root/dev/pts" --bind /dev/pts
 mnt "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+mkdir -p "$root$cache"
+mnt "$root$cache" --bind "$cache"
 
 echo "Debian $codename root $root: $*"
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-             LANG=C.UTF-8 TERM="${TERM:-dumb}")
+             LANG=C.UTF-8 TERM="${TERM:-dumb}" ZEMBRIT_ROOTS="$cache")
 for name in http_proxy https_proxy no_proxy; do
   [[ -z ${!name:-} ]] || environment+=("$name=${!name}")
 done
