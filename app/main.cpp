@@ -1,6 +1,7 @@
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/commandline.h"
+#include "platform/language.h"
 #include "platform/qt/gamelook.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtshell.h"
@@ -25,7 +26,11 @@ int main(int argc, char* argv[])
     if (options.exitCode) { // answered without a window, and without needing a display
         // The system's error texts in the player's language, as QApplication would set it.
         std::setlocale(LC_ALL, "");
-        return writeAnswer(options, stdout, stderr);
+        // The game's own in it too: a catalogue needs an application object, here one that
+        // needs no display, and the answer is read again with it.
+        QCoreApplication answering(argc, argv);
+        const GameLanguage language(playerLanguage());
+        return writeAnswer(parseCommandLine(arguments), stdout, stderr);
     }
 
     GameLook look;
@@ -34,6 +39,8 @@ int main(int argc, char* argv[])
     argc = setAsideLookOptions(argc, argv);
     QApplication app(argc, argv);
     look.apply();
+    // Before the first window, whose texts are set as it is made.
+    const GameLanguage language(playerLanguage());
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));

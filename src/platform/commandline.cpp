@@ -3,6 +3,7 @@
 #include "platform/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -19,19 +20,21 @@ QString versionText()
 
 namespace {
 
-// The program's own texts are Russian, its messages included; Qt's parser only reads.
+// The texts are the game's own, in the player's language, its messages included; Qt's parser
+// only reads.
 QString helpText(const QString& program)
 {
-    return QStringLiteral("Запуск: %1 [параметры]\n"
-                          "Zembrit: столбики из четырёх цветных клеток падают в колодец;\n"
-                          "четыре и более клеток одного цвета в ряд исчезают.\n"
-                          "\n"
-                          "Параметры:\n"
-                          "  -h, --help     Показать эту справку и выйти.\n"
-                          "  -v, --version  Показать версию и выйти.\n"
-                          "  --patterns     Отметить каждую цветную клетку своим знаком, чтобы "
-                          "клетки\n"
-                          "                 различались и без цвета.\n")
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Запуск: %1 [параметры]\n"
+               "Zembrit: столбики из четырёх цветных клеток падают в колодец;\n"
+               "четыре и более клеток одного цвета в ряд исчезают.\n"
+               "\n"
+               "Параметры:\n"
+               "  -h, --help     Показать эту справку и выйти.\n"
+               "  -v, --version  Показать версию и выйти.\n"
+               "  --patterns     Отметить каждую цветную клетку своим знаком, чтобы клетки\n"
+               "                 различались и без цвета.\n")
         .arg(program);
 }
 
@@ -99,19 +102,22 @@ QString errorText(const QCommandLineParser& parser, bool parsed, const QStringLi
                   const QStringList& valued, const QStringList& flags)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("неизвестный параметр «%1».")
+        return QCoreApplication::translate("CommandLine", "неизвестный параметр «%1».")
             .arg(parser.unknownOptionNames().first());
     if (!parsed) {
         // The parser's own text is English; the option is found again from the arguments.
         const std::optional<ValueFault> fault = valueFault(arguments, valued, flags);
         if (!fault)
-            return QStringLiteral("неверные параметры.");
-        return (fault->missing ? QStringLiteral("параметр требует значения: %1.")
-                               : QStringLiteral("параметр не принимает значения: %1."))
+            return QCoreApplication::translate("CommandLine", "неверные параметры.");
+        return (fault->missing
+                    ? QCoreApplication::translate("CommandLine", "параметр требует значения: %1.")
+                    : QCoreApplication::translate("CommandLine",
+                                                  "параметр не принимает значения: %1."))
             .arg(fault->given);
     }
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("лишний аргумент «%1».").arg(parser.positionalArguments().first());
+        return QCoreApplication::translate("CommandLine", "лишний аргумент «%1».")
+            .arg(parser.positionalArguments().first());
     return QString();
 }
 
@@ -149,10 +155,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QString error = errorText(parser, parsed, arguments, valued, flags);
     if (!error.isEmpty()) {
         result.exitCode = 1;
-        result.errors = result.program + QStringLiteral(": ") + error + u'\n' +
-                        QStringLiteral("По команде «%1 --help» можно получить дополнительную "
-                                       "информацию.\n")
-                            .arg(result.program);
+        result.errors =
+            result.program + QStringLiteral(": ") + error + u'\n' +
+            QCoreApplication::translate(
+                "CommandLine", "По команде «%1 --help» можно получить дополнительную информацию.\n")
+                .arg(result.program);
         return result;
     }
     if (parser.isSet(help)) {
@@ -215,9 +222,10 @@ int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors)
     std::fwrite(err.constData(), 1, std::size_t(err.size()), errors);
     if (!written) {
         // The system's text of the error, in the player's language where the system has it.
-        std::fprintf(errors, "%s: %s: %s\n", line.program.toLocal8Bit().constData(),
-                     QStringLiteral("ошибка записи").toLocal8Bit().constData(),
-                     std::strerror(writeError != 0 ? writeError : EIO));
+        std::fprintf(
+            errors, "%s: %s: %s\n", line.program.toLocal8Bit().constData(),
+            QCoreApplication::translate("CommandLine", "ошибка записи").toLocal8Bit().constData(),
+            std::strerror(writeError != 0 ? writeError : EIO));
         std::fflush(errors);
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "records/recordslock.h"
 #include "recordsplace.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -17,17 +18,24 @@ namespace {
 
 constexpr qsizetype TooLong = 15;
 
-const QString CannotWriteMessage = QStringLiteral("Не могу записать файл рекордов!");
+// In the player's language, as it is shown: translated when read, once the language is chosen.
+const struct {
+    operator QString() const
+    {
+        return QCoreApplication::translate("NameEntry", "Не могу записать файл рекордов!");
+    }
+} CannotWriteMessage;
 
 // The accepted answer; empty when the player gave no name or cancelled.
 QString askName(Dialogs& dialogs)
 {
     for (;;) {
-        const QString answer = dialogs.askText(QStringLiteral("Как Вас зовут?"));
+        const QString answer =
+            dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
         if (answer.contains(u"=="))
-            dialogs.showMessage(QStringLiteral("Так нельзя..."));
+            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Так нельзя..."));
         else if (answer.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
-            dialogs.showMessage(QStringLiteral("Слишком длинно!"));
+            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
         else
             return answer;
     }

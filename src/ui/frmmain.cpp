@@ -75,11 +75,9 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
         QString caption;
         bool enabled;
     } items[] = {
-        {MenuItem::Start, QStringLiteral("&Пуск"), true},
-        {MenuItem::Pause, QStringLiteral("П&ауза"), false},
-        {MenuItem::About, QStringLiteral("&О программе"), true},
-        {MenuItem::Rec, QStringLiteral("&Рекорды"), true},
-        {MenuItem::Exit, QStringLiteral("&Выход"), true},
+        {MenuItem::Start, tr("&Пуск"), true},        {MenuItem::Pause, tr("П&ауза"), false},
+        {MenuItem::About, tr("&О программе"), true}, {MenuItem::Rec, tr("&Рекорды"), true},
+        {MenuItem::Exit, tr("&Выход"), true},
     };
     // The menu font of the desktop the game was drawn for; the five items fit in one row.
     menuBar()->setFont(uiFont(UiFont::Tahoma, 8.25));
@@ -99,7 +97,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     m_well = new WellView(client);
     m_well->move(px(WellLeftTwips), 0);
 
-    auto* caption = new QLabel(QStringLiteral("Ваши очки:"), client);
+    auto* caption = new QLabel(tr("Ваши очки:"), client);
     caption->setGeometry(px(120), px(7400), px(2415), px(375));
     caption->setFont(uiFont(UiFont::Tahoma, 15.75, true));
     caption->setAlignment(Qt::AlignCenter);
@@ -117,7 +115,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
-    m_scoreBox.emplace(*m_score, QStringLiteral("Ваши очки"));
+    m_scoreBox.emplace(*m_score, tr("Ваши очки"));
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
         w->setFocusPolicy(Qt::NoFocus);
