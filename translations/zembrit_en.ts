@@ -74,6 +74,14 @@ Options:
         <source>Слишком длинно!</source>
         <translation>Too long!</translation>
     </message>
+    <message>
+        <source>Таблица рекордов не может хранить эти знаки: %1</source>
+        <translation>The records table cannot hold these characters: %1</translation>
+    </message>
+    <message>
+        <source>Имя будет записано так: %1</source>
+        <translation>The name will be stored as: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

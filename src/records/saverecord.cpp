@@ -1,5 +1,6 @@
 #include "records/saverecord.h"
 
+#include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/textnumber.h"
 #include "records/recordline.h"
@@ -26,18 +27,31 @@ const struct {
     }
 } CannotWriteMessage;
 
-// The accepted answer; empty when the player gave no name or cancelled.
+// The accepted answer; empty when the player gave no name or cancelled. The records file holds
+// Windows-1251 alone: a letter it lacks is stored in its plain form, which the player is shown
+// first, and a name with a letter that has none is asked again, naming it.
 QString askName(Dialogs& dialogs)
 {
     for (;;) {
         const QString answer =
             dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
-        if (answer.contains(u"=="))
+        const Windows1251Form name = windows1251Form(answer);
+        if (name.text.contains(u"=="))
             dialogs.showMessage(QCoreApplication::translate("NameEntry", "Так нельзя..."));
-        else if (answer.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
+        else if (name.text.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
             dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
-        else
+        else if (!name.unkept.isEmpty())
+            dialogs.showMessage(QCoreApplication::translate(
+                                    "NameEntry", "Таблица рекордов не может хранить эти знаки: %1")
+                                    .arg(name.unkept));
+        else if (name.text == answer.normalized(QString::NormalizationForm_C))
             return answer;
+        else {
+            dialogs.showMessage(
+                QCoreApplication::translate("NameEntry", "Имя будет записано так: %1")
+                    .arg(trimSpaces(name.text)));
+            return name.text;
+        }
     }
 }
 
