@@ -48,7 +48,8 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& spoken)
             return language;
         named = true;
     }
-    return named ? QStringLiteral("en") : SourceLanguage;
+    const QString english = QStringLiteral("en");
+    return named && spoken.contains(english) ? english : SourceLanguage;
 }
 
 QString playerLanguage()

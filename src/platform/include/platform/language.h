@@ -12,7 +12,7 @@ QStringList spokenLanguages();
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG (QLocale::uiLanguages(): "de-DE", "ru", "C"): the first
 // of them that the game speaks; English when the player names languages and the game speaks
 // none of them, as an English text serves a German or French player far better than a Russian
-// one; Russian when the player names none (C, POSIX, nothing set).
+// one; Russian when the player names none (C, POSIX, nothing set), or English is not spoken.
 QString chooseLanguage(const QStringList& preferred, const QStringList& spoken);
 
 // The language of the player who started the program.
