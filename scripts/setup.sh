@@ -21,6 +21,10 @@ if [[ "${1:-}" == "--tests" ]]; then
              python3)
   # The clock second a real-window test starts the game at, which its colours are seeded from.
   packages+=(faketime)
+  # The real-window tests read the game's texts as a screen reader does, over the accessibility
+  # bus of a session bus of their own, and switch the keyboard between a Latin and a Russian
+  # layout.
+  packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
   shift
 fi
 packages+=("$@")
