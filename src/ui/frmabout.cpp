@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -173,6 +174,7 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     m_closeText->onClick = [this] { hide(); };
 
     Load(version);
+    fitTexts();
 
     if (const QScreen* screen = owner ? owner->screen() : this->screen()) {
         QRect area(QPoint(), size());
@@ -185,6 +187,41 @@ void frmAbout::Load(VersionNumbers version)
 {
     m_title->setText(
         tr("ZEMBRIT вер %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+}
+
+void frmAbout::fitTexts()
+{
+    // The window has a fixed size, which the Russian and English texts fit. Another language's
+    // text that needs more room wraps onto more lines: its label grows by what it needs, what
+    // lies below moves down by as much, and the frame and the window grow with it. No width
+    // changes, so the window keeps its place's centre across and the labels their columns.
+    QList<QLabel*> labels = m_frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    int added = 0;
+    for (QLabel* label : labels) {
+        label->move(label->x(), label->y() + added);
+        const QFontMetrics metrics(label->font());
+        const int width = label->contentsRect().width();
+        if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > width)
+            label->setWordWrap(true);
+        if (!label->wordWrap())
+            continue;
+        const int needed =
+            metrics
+                .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                              int(label->alignment()) | Qt::TextWordWrap, label->text())
+                .height() +
+            label->height() - label->contentsRect().height();
+        if (needed <= label->height())
+            continue;
+        added += needed - label->height();
+        label->resize(label->width(), needed);
+    }
+    if (added == 0)
+        return;
+    m_frame->resize(m_frame->width(), m_frame->height() + added);
+    setFixedSize(width(), height() + added);
 }
 
 void frmAbout::frameMouseMove()
