@@ -14,6 +14,7 @@ Zembrit: столбики из четырёх цветных клеток пад
   --patterns     Отметить каждую цветную клетку своим знаком, чтобы клетки
                  различались и без цвета.
 </source>
+        <extracomment>%1: the program&apos;s name. The options&apos; descriptions start in one column.</extracomment>
         <translation>Usage: %1 [options]
 Zembrit: columns of four coloured cells fall into a well;
 four or more cells of one colour in a line vanish.
@@ -76,10 +77,12 @@ Options:
     </message>
     <message>
         <source>Таблица рекордов не может хранить эти знаки: %1</source>
+        <extracomment>%1: the characters of the name that the records file cannot hold in any form.</extracomment>
         <translation>The records table cannot hold these characters: %1</translation>
     </message>
     <message>
         <source>Имя будет записано так: %1</source>
+        <extracomment>%1: the name as the records file holds it, shown before it is stored.</extracomment>
         <translation>The name will be stored as: %1</translation>
     </message>
 </context>
@@ -143,6 +146,7 @@ Options:
     </message>
     <message>
         <source>П (G) - Пуск игрушки;</source>
+        <extracomment>A command&apos;s keys: the letter of this language&apos;s keyboard layout first, the letter on the same key of the other layout in brackets (English: &quot;G (П) - Start the game;&quot;).</extracomment>
         <translation>G (П) - Start the game;</translation>
     </message>
     <message>
@@ -186,6 +190,7 @@ Options:
     </message>
     <message>
         <source>&amp;Пуск</source>
+        <extracomment>The menu items: &quot;&amp;&quot; underlines the letter that chooses the item with Alt.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
@@ -210,10 +215,12 @@ Options:
     </message>
     <message>
         <source>Ваши очки</source>
+        <extracomment>The score box&apos;s name for assistive technology, followed by the score.</extracomment>
         <translation>Your score</translation>
     </message>
     <message>
         <source>Игровое поле</source>
+        <extracomment>The well&apos;s name for assistive technology.</extracomment>
         <translation>Well</translation>
     </message>
 </context>

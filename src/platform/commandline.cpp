@@ -24,6 +24,7 @@ namespace {
 // only reads.
 QString helpText(const QString& program)
 {
+    //: %1: the program's name. The options' descriptions start in one column.
     return QCoreApplication::translate(
                "CommandLine",
                "Запуск: %1 [параметры]\n"

@@ -41,12 +41,14 @@ QString askName(Dialogs& dialogs)
         else if (name.text.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
             dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
         else if (!name.unkept.isEmpty())
+            //: %1: the characters of the name that the records file cannot hold in any form.
             dialogs.showMessage(QCoreApplication::translate(
                                     "NameEntry", "Таблица рекордов не может хранить эти знаки: %1")
                                     .arg(name.unkept));
         else if (name.text == answer.normalized(QString::NormalizationForm_C))
             return answer;
         else {
+            //: %1: the name as the records file holds it, shown before it is stored.
             dialogs.showMessage(
                 QCoreApplication::translate("NameEntry", "Имя будет записано так: %1")
                     .arg(trimSpaces(name.text)));

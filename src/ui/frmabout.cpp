@@ -119,6 +119,8 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     m_frame = frame;
 
     const QString keys[] = {
+        //: A command's keys: the letter of this language's keyboard layout first, the letter on
+        //: the same key of the other layout in brackets (English: "G (П) - Start the game;").
         tr("П (G) - Пуск игрушки;"), tr("А (F) - Пауза/возобновление;"),
         tr("О (J) - О программе;"),  tr("Р (H) - Показать рекорды;"),
         tr("В (D) - Конец игры;"),

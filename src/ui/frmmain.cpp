@@ -102,6 +102,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
         QString caption;
         bool enabled;
     } items[] = {
+        //: The menu items: "&" underlines the letter that chooses the item with Alt.
         {MenuItem::Start, tr("&Пуск"), true},        {MenuItem::Pause, tr("П&ауза"), false},
         {MenuItem::About, tr("&О программе"), true}, {MenuItem::Rec, tr("&Рекорды"), true},
         {MenuItem::Exit, tr("&Выход"), true},
@@ -146,6 +147,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
+    //: The score box's name for assistive technology, followed by the score.
     m_scoreBox.emplace(*m_score, tr("Ваши очки"));
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})

@@ -49,6 +49,7 @@ int pastEdge(qreal edge)
 WellView::WellView(QWidget* parent) : QWidget(parent)
 {
     installAccessibility();
+    //: The well's name for assistive technology.
     setAccessibleName(QCoreApplication::translate("frmMain", "Игровое поле"));
     setFixedSize(wellSize);
     setFocusPolicy(Qt::StrongFocus);
