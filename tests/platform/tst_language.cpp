@@ -110,7 +110,15 @@ void TestLanguage::firstLanguageSpokenElseEnglishElseRussian()
 
 void TestLanguage::theGameSpeaksTheLanguagesOfItsCatalogues()
 {
-    QCOMPARE(spokenLanguages(), (QStringList{"ru", "en"}));
+    // Russian, and the language of each catalogue the build names, zembrit_<language>.ts.
+    QStringList languages{"ru"};
+    for (const QString& catalogue : QStringLiteral(ZEMBRIT_TRANSLATIONS).split(u'|'))
+        languages << catalogue.section(u'_', -1).section(u'.', 0, 0);
+    QVERIFY(languages.contains(u"en"));
+    QStringList spoken = spokenLanguages();
+    spoken.sort();
+    languages.sort();
+    QCOMPARE(spoken, languages);
 }
 
 void TestLanguage::gameAndQtTextsComeInTheChosenLanguage_data()
