@@ -14,6 +14,7 @@
 #include "ui/wellview.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 
@@ -26,11 +27,10 @@ int main(int argc, char* argv[])
     if (options.exitCode) { // answered without a window, and without needing a display
         // The system's error texts in the player's language, as QApplication would set it.
         std::setlocale(LC_ALL, "");
-        // The game's own in it too: a catalogue needs an application object, here one that
-        // needs no display, and the answer is read again with it.
-        QCoreApplication answering(argc, argv);
-        const GameLanguage language(playerLanguage());
-        return writeAnswer(parseCommandLine(arguments), stdout, stderr);
+        // The game's own texts in it too, from its catalogue.
+        QTranslator language;
+        loadGameCatalogue(language, playerLanguage());
+        return writeAnswer(parseCommandLine(arguments, &language), stdout, stderr, &language);
     }
 
     GameLook look;

@@ -25,6 +25,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   # bus of a session bus of their own, and switch the keyboard between a Latin and a Russian
   # layout.
   packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
+  # The manual pages are laid out by groff, which fails on their mistakes.
+  packages+=(groff-base)
   shift
 fi
 packages+=("$@")

@@ -57,10 +57,15 @@ QString playerLanguage()
     return chooseLanguage(QLocale::system().uiLanguages(), spokenLanguages());
 }
 
+bool loadGameCatalogue(QTranslator& catalogue, const QString& language)
+{
+    return language != SourceLanguage &&
+           catalogue.load(QStringLiteral("zembrit_") + language, CataloguesFolder);
+}
+
 GameLanguage::GameLanguage(const QString& language) : m_language(language)
 {
-    if (language != SourceLanguage &&
-        m_game.load(QStringLiteral("zembrit_") + language, CataloguesFolder))
+    if (loadGameCatalogue(m_game, language))
         QCoreApplication::installTranslator(&m_game);
     if (m_qt.load(QStringLiteral("qtbase_") + language,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -249,8 +249,11 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
         {"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "3"}));
     const quint64 popup = waitForNewWindow(*m_game, {gameOver, nameBox});
     QVERIFY2(popup, "no context menu came up");
-    const AccessibleNode menu =
-        m_focus->focusHolderAfter([] { return xdotool({"key", "Down"}); }, ReactionMs);
+    // The menu's window may show a moment before the menu takes the keys: a Down before that
+    // selects nothing, and the next one the item after.
+    AccessibleNode menu;
+    for (int tries = 0; tries < 5 && menu.role != u"popup menu"; ++tries)
+        menu = m_focus->focusHolderAfter([] { return xdotool({"key", "Down"}); }, 2000);
     QVERIFY2(menu.role == u"popup menu", qPrintable(shown(menu)));
     QCOMPARE(namesOf(menu, QStringLiteral("menu item")), texts.fieldMenu);
     QVERIFY(xdotool({"key", "Escape"}));

@@ -260,6 +260,12 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
     QTest::newRow("a Qt option without its value in English")
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"-session"} << false << 1 << QString()
         << englishRefusal(QStringLiteral("option needs a value: -session."));
+    // Nothing else on standard error, where the locale is not UTF-8 or the system lacks it.
+    QTest::newRow("--help under LANG=C")
+        << QStringList{"LANG=C"} << QStringList{"--help"} << false << 0 << help << QString();
+    QTest::newRow("--help in English under a locale the system lacks")
+        << QStringList{"LANG=en_ZZ.UTF-8"} << QStringList{"--help"} << false << 0 << usage
+        << QString();
     QTest::newRow("--version to a full device in English")
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--version"} << true << 1 << QString()
         << QStringLiteral("zembrit: write error: No space left on device\n");

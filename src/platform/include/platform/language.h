@@ -18,6 +18,10 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& spoken);
 // The language of the player who started the program.
 QString playerLanguage();
 
+// Loads the game's own catalogue of `language` into `catalogue`; false for Russian, whose texts
+// need none, and for a language the game does not speak.
+bool loadGameCatalogue(QTranslator& catalogue, const QString& language);
+
 // The game's texts and Qt's own (the buttons of its boxes, the context menu of a text field) in
 // one language, for the whole application while the object lives. Needs a QCoreApplication.
 // Qt's catalogue comes from Qt's translations folder (Debian's qt6-translations-l10n); where it
