@@ -1,6 +1,7 @@
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/commandline.h"
+#include "platform/language.h"
 #include "platform/qt/gamelook.h"
 #include "platform/qt/pluginfolders.h"
 #include "platform/qt/qtgametimer.h"
@@ -15,6 +16,7 @@
 #include "wiring/recordsbookport.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 
@@ -27,7 +29,10 @@ int main(int argc, char* argv[])
     if (options.exitCode) { // answered without a window, and without needing a display
         // The system's error texts in the player's language, as QApplication would set it.
         std::setlocale(LC_ALL, "");
-        return writeAnswer(options, stdout, stderr);
+        // The game's own texts in it too, from its catalogue.
+        QTranslator language;
+        loadGameCatalogue(language, playerLanguage());
+        return writeAnswer(parseCommandLine(arguments, &language), stdout, stderr, &language);
     }
 
     // The program's folder may be one that others write: Qt takes nothing from it.
@@ -38,6 +43,8 @@ int main(int argc, char* argv[])
     argc = setAsideLookOptions(argc, argv);
     QApplication app(argc, argv);
     look.apply();
+    // Before the first window, whose texts are set as it is made.
+    const GameLanguage language(playerLanguage());
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));

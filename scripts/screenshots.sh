@@ -43,7 +43,9 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
+# The game's own Russian texts, as under a locale without a language, whatever the caller's.
 export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # The game deals its colours from the second of the minute it starts in: two games started in
 # the same second and played alike show the same well.

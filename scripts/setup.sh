@@ -5,7 +5,10 @@
 # A name ending in "?" is installed only where the release has that package.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
+# The catalogues are made with Qt's lupdate and lrelease (qt6-l10n-tools, found by CMake through
+# qt6-tools-dev); Qt's own texts come in the player's language from qt6-translations-l10n.
+packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and libclang-rt-dev follow the release's own clang version (14 or 19), for the
   # records fuzzer; the format check takes clang-format 19, which both releases carry. Ninja
@@ -18,6 +21,12 @@ if [[ "${1:-}" == "--tests" ]]; then
              python3)
   # The clock second a real-window test starts the game at, which its colours are seeded from.
   packages+=(faketime)
+  # The real-window tests read the game's texts as a screen reader does, over the accessibility
+  # bus of a session bus of their own, and switch the keyboard between a Latin and a Russian
+  # layout.
+  packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
+  # The manual pages are laid out by groff, which fails on their mistakes.
+  packages+=(groff-base)
   shift
 fi
 packages+=("$@")

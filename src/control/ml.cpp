@@ -7,6 +7,7 @@
 #include "platform/scorebox.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <Qt>
 
@@ -83,7 +84,7 @@ void Ml::tick()
 void Ml::gameOver()
 {
     m_well.timer.setEnabled(false);
-    m_dialogs.showMessage(QStringLiteral("Игра окончена!"));
+    m_dialogs.showMessage(QCoreApplication::translate("frmMain", "Игра окончена!"));
     m_well.surface.clear();
     if (m_records.saveRecord(m_well.score.text()) == AfterRecord::EndProgram) {
         m_window.endProgram();

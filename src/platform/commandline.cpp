@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTranslator>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,19 +20,31 @@ QString versionText()
 
 namespace {
 
-// The program's own texts are Russian, its messages included; Qt's parser only reads.
-QString helpText(const QString& program)
+// The texts are the game's own, its messages included, in the player's language where the
+// catalogue `language` has them (Qt's parser only reads). They come from the catalogue itself:
+// an answer given without a window has no application object to install it in, as one would
+// warn of a locale that is not UTF-8 (LANG=C) where the answer has always been clean.
+QString text(const QTranslator* language, const char* source)
 {
-    return QStringLiteral("Запуск: %1 [параметры]\n"
-                          "Zembrit: столбики из четырёх цветных клеток падают в колодец;\n"
-                          "четыре и более клеток одного цвета в ряд исчезают.\n"
-                          "\n"
-                          "Параметры:\n"
-                          "  -h, --help     Показать эту справку и выйти.\n"
-                          "  -v, --version  Показать версию и выйти.\n"
-                          "  --patterns     Отметить каждую цветную клетку своим знаком, чтобы "
-                          "клетки\n"
-                          "                 различались и без цвета.\n")
+    const QString translated = language ? language->translate("CommandLine", source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+QString helpText(const QString& program, const QTranslator* language)
+{
+    //: %1: the program's name. The options' descriptions start in one column.
+    return text(language,
+                QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "Запуск: %1 [параметры]\n"
+                    "Zembrit: столбики из четырёх цветных клеток падают в колодец;\n"
+                    "четыре и более клеток одного цвета в ряд исчезают.\n"
+                    "\n"
+                    "Параметры:\n"
+                    "  -h, --help     Показать эту справку и выйти.\n"
+                    "  -v, --version  Показать версию и выйти.\n"
+                    "  --patterns     Отметить каждую цветную клетку своим знаком, чтобы клетки\n"
+                    "                 различались и без цвета.\n"))
         .arg(program);
 }
 
@@ -96,28 +109,32 @@ std::optional<ValueFault> valueFault(const QStringList& arguments, const QString
 }
 
 QString errorText(const QCommandLineParser& parser, bool parsed, const QStringList& arguments,
-                  const QStringList& valued, const QStringList& flags)
+                  const QStringList& valued, const QStringList& flags, const QTranslator* language)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("неизвестный параметр «%1».")
+        return text(language, QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»."))
             .arg(parser.unknownOptionNames().first());
     if (!parsed) {
         // The parser's own text is English; the option is found again from the arguments.
         const std::optional<ValueFault> fault = valueFault(arguments, valued, flags);
         if (!fault)
-            return QStringLiteral("неверные параметры.");
-        return (fault->missing ? QStringLiteral("параметр требует значения: %1.")
-                               : QStringLiteral("параметр не принимает значения: %1."))
+            return text(language, QT_TRANSLATE_NOOP("CommandLine", "неверные параметры."));
+        return (fault->missing
+                    ? text(language,
+                           QT_TRANSLATE_NOOP("CommandLine", "параметр требует значения: %1."))
+                    : text(language,
+                           QT_TRANSLATE_NOOP("CommandLine", "параметр не принимает значения: %1.")))
             .arg(fault->given);
     }
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("лишний аргумент «%1».").arg(parser.positionalArguments().first());
+        return text(language, QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»."))
+            .arg(parser.positionalArguments().first());
     return QString();
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& arguments, const QTranslator* language)
 {
     QCommandLineParser parser;
     // "-patterns" is the option, not six single-letter ones; so is "-platform", as Qt reads it.
@@ -146,18 +163,21 @@ CommandLine parseCommandLine(const QStringList& arguments)
         arguments.isEmpty() ? QStringLiteral("zembrit") : QFileInfo(arguments.first()).fileName();
 
     const bool parsed = parser.parse(arguments);
-    const QString error = errorText(parser, parsed, arguments, valued, flags);
+    const QString error = errorText(parser, parsed, arguments, valued, flags, language);
     if (!error.isEmpty()) {
         result.exitCode = 1;
-        result.errors = result.program + QStringLiteral(": ") + error + u'\n' +
-                        QStringLiteral("По команде «%1 --help» можно получить дополнительную "
-                                       "информацию.\n")
-                            .arg(result.program);
+        result.errors =
+            result.program + QStringLiteral(": ") + error + u'\n' +
+            text(language,
+                 QT_TRANSLATE_NOOP(
+                     "CommandLine",
+                     "По команде «%1 --help» можно получить дополнительную информацию.\n"))
+                .arg(result.program);
         return result;
     }
     if (parser.isSet(help)) {
         result.exitCode = 0;
-        result.output = helpText(result.program);
+        result.output = helpText(result.program, language);
         return result;
     }
     if (parser.isSet(version)) {
@@ -203,7 +223,8 @@ int setAsideLookOptions(int argc, char* argv[])
     return kept;
 }
 
-int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors)
+int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors,
+                const QTranslator* language)
 {
     const QByteArray out = line.output.toLocal8Bit();
     const QByteArray err = line.errors.toLocal8Bit();
@@ -216,7 +237,9 @@ int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors)
     if (!written) {
         // The system's text of the error, in the player's language where the system has it.
         std::fprintf(errors, "%s: %s: %s\n", line.program.toLocal8Bit().constData(),
-                     QStringLiteral("ошибка записи").toLocal8Bit().constData(),
+                     text(language, QT_TRANSLATE_NOOP("CommandLine", "ошибка записи"))
+                         .toLocal8Bit()
+                         .constData(),
                      std::strerror(writeError != 0 ? writeError : EIO));
         std::fflush(errors);
         return 1;

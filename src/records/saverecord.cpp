@@ -1,5 +1,6 @@
 #include "records/saverecord.h"
 
+#include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/textnumber.h"
 #include "records/recordline.h"
@@ -7,25 +8,48 @@
 #include "records/recordsfolder.h"
 #include "recordsplace.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
 constexpr qsizetype TooLong = 15;
 
-const QString CannotWriteMessage = QStringLiteral("Не могу записать файл рекордов!");
+// In the player's language, as it is shown: translated when read, once the language is chosen.
+const struct {
+    operator QString() const
+    {
+        return QCoreApplication::translate("NameEntry", "Не могу записать файл рекордов!");
+    }
+} CannotWriteMessage;
 
-// The accepted answer; empty when the player gave no name or cancelled.
+// The accepted answer; empty when the player gave no name or cancelled. The records file holds
+// Windows-1251 alone: a letter it lacks is stored in its plain form, which the player is shown
+// first, and a name with a letter that has none is asked again, naming it.
 QString askName(Dialogs& dialogs)
 {
     for (;;) {
-        const QString answer = dialogs.askText(QStringLiteral("Как Вас зовут?"));
-        if (answer.contains(u"=="))
-            dialogs.showMessage(QStringLiteral("Так нельзя..."));
-        else if (answer.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
-            dialogs.showMessage(QStringLiteral("Слишком длинно!"));
-        else
+        const QString answer =
+            dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
+        const Windows1251Form name = windows1251Form(answer);
+        if (name.text.contains(u"=="))
+            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Так нельзя..."));
+        else if (name.text.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
+            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
+        else if (!name.unkept.isEmpty())
+            //: %1: the characters of the name that the records file cannot hold in any form.
+            dialogs.showMessage(QCoreApplication::translate(
+                                    "NameEntry", "Таблица рекордов не может хранить эти знаки: %1")
+                                    .arg(name.unkept));
+        else if (name.text == answer.normalized(QString::NormalizationForm_C))
             return answer;
+        else {
+            //: %1: the name as the records file holds it, shown before it is stored.
+            dialogs.showMessage(
+                QCoreApplication::translate("NameEntry", "Имя будет записано так: %1")
+                    .arg(trimSpaces(name.text)));
+            return name.text;
+        }
     }
 }
 

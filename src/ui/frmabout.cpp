@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -68,31 +69,31 @@ QString shellFailureMessage(int answer)
 {
     switch (answer) {
     case 2:
-        return QStringLiteral("Файл не найден!");
+        return frmAbout::tr("Файл не найден!");
     case 3:
-        return QStringLiteral("Путь не найден!");
+        return frmAbout::tr("Путь не найден!");
     case 5:
-        return QStringLiteral("Доступ запрещен!");
+        return frmAbout::tr("Доступ запрещен!");
     case 8:
-        return QStringLiteral("Не хватает памяти!");
+        return frmAbout::tr("Не хватает памяти!");
     case 11:
-        return QStringLiteral("Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!");
+        return frmAbout::tr("Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!");
     case 26:
-        return QStringLiteral("Произошло нарушение защиты для разд. ресурса!");
+        return frmAbout::tr("Произошло нарушение защиты для разд. ресурса!");
     case 27:
-        return QStringLiteral("Неполная или неверная ассоциация для файла!");
+        return frmAbout::tr("Неполная или неверная ассоциация для файла!");
     case 28:
-        return QStringLiteral("Истек тайм-аут у сервера DDE!");
+        return frmAbout::tr("Истек тайм-аут у сервера DDE!");
     case 29:
-        return QStringLiteral("Неудачное завершение DDE-транзакции!");
+        return frmAbout::tr("Неудачное завершение DDE-транзакции!");
     case 30:
-        return QStringLiteral("Сервер DDE занят!");
+        return frmAbout::tr("Сервер DDE занят!");
     case 31:
-        return QStringLiteral("Для расширения не найдено ассоциации!");
+        return frmAbout::tr("Для расширения не найдено ассоциации!");
     case 32:
-        return QStringLiteral("DLL не найдена!");
+        return frmAbout::tr("DLL не найдена!");
     default:
-        return QStringLiteral("Неизвестная ошибка!");
+        return frmAbout::tr("Неизвестная ошибка!");
     }
 }
 
@@ -107,7 +108,7 @@ void OpenLink(Shell& shell, Dialogs& dialogs, const QString& DocName)
 frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumbers version)
     : ModalWindow(owner, 4215, 5130), m_shell(shell), m_dialogs(dialogs)
 {
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
 
     auto* frame = new TrackingFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -118,9 +119,11 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     m_frame = frame;
 
     const QString keys[] = {
-        QStringLiteral("П (G) - Пуск игрушки;"), QStringLiteral("А (F) - Пауза/возобновление;"),
-        QStringLiteral("О (J) - О программе;"),  QStringLiteral("Р (H) - Показать рекорды;"),
-        QStringLiteral("В (D) - Конец игры;"),
+        //: A command's keys: the letter of this language's keyboard layout first, the letter on
+        //: the same key of the other layout in brackets (English: "G (П) - Start the game;").
+        tr("П (G) - Пуск игрушки;"), tr("А (F) - Пауза/возобновление;"),
+        tr("О (J) - О программе;"),  tr("Р (H) - Показать рекорды;"),
+        tr("В (D) - Конец игры;"),
     };
 
     m_title = placed(new QLabel(m_frame), 1, 120, 240, 3735, 375, QString());
@@ -129,9 +132,8 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QLabel* rules = placed(new QLabel(m_frame), 2, 120, 720, 3735, 735,
-                           QStringLiteral("Вертикальные стрелки - тасовать цвета; горизонтальные - "
-                                          "перемещать столбик; пробел - ") +
-                               QStringLiteral("\"уронить\"") + QStringLiteral(" столбик."));
+                           tr("Вертикальные стрелки - тасовать цвета; горизонтальные - "
+                              "перемещать столбик; пробел - \"уронить\" столбик."));
     rules->setFont(uiFont(UiFont::Tahoma, 8.25, true));
     setTextColour(rules, darkBlue);
     rules->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -145,7 +147,7 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     }
 
     QLabel* author =
-        placed(new QLabel(m_frame), 9, 120, 3360, 3735, 255, AuthorLinks::authorLine.toString());
+        placed(new QLabel(m_frame), 9, 120, 3360, 3735, 255, tr(AuthorLinks::authorLine));
     author->setFont(uiFont(UiFont::Tahoma, 9, true));
     setTextColour(author, darkBlue);
     author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -157,7 +159,7 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
                        AuthorLinks::webLink.toString());
     m_webLink->setFont(uiFont(UiFont::Tahoma, 11.25, true, true));
     m_closeText = placed(new ActiveLabel(QAccessible::Button, m_frame), 8, 1320, 4680, 1455, 255,
-                         QStringLiteral("Закрыть"));
+                         tr("Закрыть"));
     m_closeText->setFont(uiFont(UiFont::Tahoma, 9, true));
 
     const struct {
@@ -174,6 +176,7 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     m_closeText->onClick = [this] { hide(); };
 
     Load(version);
+    fitTexts();
 
     if (const QScreen* screen = owner ? owner->screen() : this->screen()) {
         QRect area(QPoint(), size());
@@ -184,10 +187,43 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
 
 void frmAbout::Load(VersionNumbers version)
 {
-    m_title->setText(QStringLiteral("ZEMBRIT вер %1.%2.%3")
-                         .arg(version.major)
-                         .arg(version.minor)
-                         .arg(version.revision));
+    m_title->setText(
+        tr("ZEMBRIT вер %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+}
+
+void frmAbout::fitTexts()
+{
+    // The window has a fixed size, which the Russian and English texts fit. Another language's
+    // text that needs more room wraps onto more lines: its label grows by what it needs, what
+    // lies below moves down by as much, and the frame and the window grow with it. No width
+    // changes, so the window keeps its place's centre across and the labels their columns.
+    QList<QLabel*> labels = m_frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    int added = 0;
+    for (QLabel* label : labels) {
+        label->move(label->x(), label->y() + added);
+        const QFontMetrics metrics(label->font());
+        const int width = label->contentsRect().width();
+        if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > width)
+            label->setWordWrap(true);
+        if (!label->wordWrap())
+            continue;
+        const int needed =
+            metrics
+                .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                              int(label->alignment()) | Qt::TextWordWrap, label->text())
+                .height() +
+            label->height() - label->contentsRect().height();
+        if (needed <= label->height())
+            continue;
+        added += needed - label->height();
+        label->resize(label->width(), needed);
+    }
+    if (added == 0)
+        return;
+    m_frame->resize(m_frame->width(), m_frame->height() + added);
+    setFixedSize(width(), height() + added);
 }
 
 void frmAbout::frameMouseMove()

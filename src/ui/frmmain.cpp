@@ -12,6 +12,7 @@
 #include "uifonts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -33,6 +34,32 @@ QIcon columnIcon()
         painter.drawRect(QRect(9, i * 8, 13, 7));
     }
     return QIcon(pixmap);
+}
+
+// The Latin letter on the key of a Cyrillic one in the standard Russian layout (ЙЦУКЕН), the
+// letter itself for any other; upper case.
+QChar latinOnTheSameKey(QChar letter)
+{
+    static constexpr char16_t cyrillic[] = u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ";
+    static constexpr char latin[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    const QChar upper = letter.toUpper();
+    for (std::size_t i = 0; i + 1 < std::size(cyrillic); ++i)
+        if (upper == QChar(cyrillic[i]))
+            return QChar::fromLatin1(latin[i]);
+    return upper;
+}
+
+// The underlined letter of a caption: the one after a single "&"; none without one.
+QChar mnemonicLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
+        ++i; // "&&" is a plain "&"
+    }
+    return {};
 }
 
 // A secondary window closed by its close box is deleted; the next use creates it afresh.
@@ -75,17 +102,19 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
         QString caption;
         bool enabled;
     } items[] = {
-        {MenuItem::Start, QStringLiteral("&Пуск"), true},
-        {MenuItem::Pause, QStringLiteral("П&ауза"), false},
-        {MenuItem::About, QStringLiteral("&О программе"), true},
-        {MenuItem::Rec, QStringLiteral("&Рекорды"), true},
-        {MenuItem::Exit, QStringLiteral("&Выход"), true},
+        //: The menu items: "&" underlines the letter that chooses the item with Alt.
+        {MenuItem::Start, tr("&Пуск"), true},        {MenuItem::Pause, tr("П&ауза"), false},
+        {MenuItem::About, tr("&О программе"), true}, {MenuItem::Rec, tr("&Рекорды"), true},
+        {MenuItem::Exit, tr("&Выход"), true},
     };
     // The menu font of the desktop the game was drawn for; the five items fit in one row.
     menuBar()->setFont(uiFont(UiFont::Tahoma, 8.25));
     for (const auto& entry : items) {
         QAction* action = menuBar()->addAction(entry.caption);
         action->setEnabled(entry.enabled);
+        if (const QChar letter = mnemonicLetter(entry.caption); !letter.isNull())
+            if (const QChar latin = latinOnTheSameKey(letter); latin != letter.toUpper())
+                m_latinMnemonics[static_cast<int>(entry.item)] = latin.unicode();
         connect(action, &QAction::triggered, this,
                 [this, item = entry.item] { give(Input(item)); });
         m_actions[static_cast<int>(entry.item)] = action;
@@ -96,8 +125,9 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
 
     m_well = new WellView(client);
     m_well->move(px(WellLeftTwips), 0);
+    m_well->installEventFilter(this);
 
-    auto* caption = new QLabel(QStringLiteral("Ваши очки:"), client);
+    auto* caption = new QLabel(tr("Ваши очки:"), client);
     caption->setGeometry(px(120), px(7400), px(2415), px(375));
     caption->setFont(uiFont(UiFont::Tahoma, 15.75, true));
     caption->setAlignment(Qt::AlignCenter);
@@ -115,7 +145,8 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     scoreColours.setColor(QPalette::Window, scoreColours.color(QPalette::Base));
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
-    m_scoreBox.emplace(*m_score, QStringLiteral("Ваши очки"));
+    //: The score box's name for assistive technology, followed by the score.
+    m_scoreBox.emplace(*m_score, tr("Ваши очки"));
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
         w->setFocusPolicy(Qt::NoFocus);
@@ -255,6 +286,24 @@ void frmMain::showRecords(const RecordsListing& listing)
 void frmMain::endProgram()
 {
     m_programEnd();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // On a Latin keyboard layout Alt with the key of an underlined Cyrillic letter comes as the
+    // Latin letter on that key (Alt+G for «&Пуск»), which the menu bar does not know: it
+    // chooses the item all the same. On the Russian layout the menu bar takes the letter itself
+    // and the key never comes here. A disabled item is not chosen.
+    if (watched == m_well && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier)
+            for (int i = 0; i < 5; ++i)
+                if (m_latinMnemonics[i] == key->key() && m_actions[i]->isEnabled()) {
+                    m_actions[i]->trigger();
+                    return true;
+                }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

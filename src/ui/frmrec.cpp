@@ -7,7 +7,7 @@
 
 frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
 {
-    setWindowTitle(QStringLiteral("Рекорды"));
+    setWindowTitle(tr("Рекорды"));
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
@@ -17,7 +17,7 @@ frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
     // Lines of one font and height: the list need not measure each of thousands of items.
     m_list->setUniformItemSizes(true);
 
-    m_close = new QPushButton(QStringLiteral("Закрыть"), this);
+    m_close = new QPushButton(tr("Закрыть"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(px(120), px(2400), px(2775), px(615));
     m_close->setFont(uiFont(UiFont::Tahoma, 9, true));
@@ -54,10 +54,10 @@ void frmRec::showOverOwner()
 
 QString frmRec::noRecordsMessage()
 {
-    return QStringLiteral("Нет таблицы рекордов. Играйте...");
+    return tr("Нет таблицы рекордов. Играйте...");
 }
 
 QString frmRec::unreadableMessage()
 {
-    return QStringLiteral("Не удалось прочитать таблицу рекордов!");
+    return tr("Не удалось прочитать таблицу рекордов!");
 }

@@ -4,6 +4,7 @@
 #include "game/paint.h"
 #include "ui/cellmarks.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,7 +49,8 @@ int pastEdge(qreal edge)
 WellView::WellView(QWidget* parent) : QWidget(parent)
 {
     installAccessibility();
-    setAccessibleName(QStringLiteral("Игровое поле"));
+    //: The well's name for assistive technology.
+    setAccessibleName(QCoreApplication::translate("frmMain", "Игровое поле"));
     setFixedSize(wellSize);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the image covers every pixel

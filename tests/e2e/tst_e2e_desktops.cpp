@@ -1,7 +1,8 @@
 // The game looks the same on every desktop. Started under the set-ups that the desktops of
 // Debian hand to Qt programs (a platform theme with the desktop's colours, fonts and widget
 // style), each of its windows and boxes shows the pixels of a bare run, read from the X server;
-// under a scale factor, those of a bare run at the same scale.
+// under a scale factor, those of a bare run at the same scale. So does it under the locales
+// whose language is Russian, as under the bare run's C locale.
 
 #include "gamewindow.h"
 
@@ -367,6 +368,12 @@ void TestE2eDesktops::windowsLookAsOnABareServer_data()
                        QStringLiteral("KDE_SESSION_VERSION=6")}
         << HomeFiles{{QStringLiteral(".config/kdeglobals"), breezeDark}} << QString()
         << QStringList();
+    // The game's texts are its Russian source texts wherever the player's language is Russian
+    // or none is set (the bare run has the C locale), and Qt's own texts Russian with them.
+    QTest::newRow("Russian locale") << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")}
+                                    << HomeFiles{} << QString() << QStringList();
+    QTest::newRow("POSIX locale") << QStringList{QStringLiteral("LC_ALL=POSIX")} << HomeFiles{}
+                                  << QString() << QStringList();
     QTest::newRow("GNOME, dark style and desktop font, scale factor 1.25")
         << gnomeDark << HomeFiles{{QStringLiteral(".config/gtk-3.0/settings.ini"), gtkFont}}
         << QStringLiteral("1.25") << QStringList();

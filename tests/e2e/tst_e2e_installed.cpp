@@ -77,6 +77,10 @@ void TestE2eInstalled::initTestCase()
                 {"--install", QStringLiteral(BUILD_FOLDER), "--prefix", m_prefix}, &output,
                 StartupMs));
     QVERIFY(QFileInfo(m_prefix + QStringLiteral("/games/zembrit")).isExecutable());
+    // The manual page in Russian where man looks for it under a Russian locale.
+    QFile russianPage(m_prefix + QStringLiteral("/share/man/ru/man6/zembrit.6"));
+    QVERIFY2(russianPage.open(QIODevice::ReadOnly), qPrintable(russianPage.fileName()));
+    QVERIFY(QString::fromUtf8(russianPage.readAll()).contains(QStringLiteral(".SH ОПИСАНИЕ")));
 
     // The player's home, and the X server's key that lets the player's programs in.
     QVERIFY(chown(QFile::encodeName(m_home.path()).constData(), m_player.pw_uid, m_player.pw_gid) ==

@@ -1,11 +1,21 @@
 #include "xkeys.h"
 
 // Xlib's macros clash with Qt's names: kept to this file.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <unistd.h>
+
 bool mapCyrillicKeys()
+{
+    return mapLetters({"Cyrillic_pe", "Cyrillic_a", "Cyrillic_o", "Cyrillic_er", "Cyrillic_ve"});
+}
+
+bool mapLetters(std::initializer_list<const char*> lowerCase)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -22,14 +32,16 @@ bool mapCyrillicKeys()
         return true;
     };
 
-    KeySym letters[][2] = {
-        {XK_Cyrillic_pe, XK_Cyrillic_PE}, {XK_Cyrillic_a, XK_Cyrillic_A},
-        {XK_Cyrillic_o, XK_Cyrillic_O},   {XK_Cyrillic_er, XK_Cyrillic_ER},
-        {XK_Cyrillic_ve, XK_Cyrillic_VE},
-    };
     bool mapped = true;
     int keycode = last;
-    for (KeySym* letter : letters) {
+    for (const char* name : lowerCase) {
+        KeySym letter[2] = {XStringToKeysym(name), NoSymbol};
+        if (letter[0] == NoSymbol) {
+            mapped = false;
+            break;
+        }
+        KeySym lower = NoSymbol;
+        XConvertCase(letter[0], &lower, &letter[1]);
         if (XKeysymToKeycode(display, letter[0]) != 0)
             continue;
         while (keycode >= first && !isFree(keycode))
@@ -70,4 +82,36 @@ std::vector<int> windowIconWidths(unsigned long window)
         XFree(data);
     XCloseDisplay(display);
     return widths;
+}
+
+bool lockLayout(int layout)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool locked = XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(layout));
+    XSync(display, False);
+    XCloseDisplay(display);
+    return locked;
+}
+
+bool pressAltWithKeyOf(const char* keysym)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(keysym));
+    bool pressed = alt != 0 && key != 0;
+    if (pressed) {
+        // As fingers do: Alt down, the key down and up, Alt up, each a moment apart.
+        for (const auto& [code, down] : {std::pair{alt, True}, std::pair{key, True},
+                                         std::pair{key, False}, std::pair{alt, False}}) {
+            pressed = XTestFakeKeyEvent(display, code, down, CurrentTime) && pressed;
+            XSync(display, False);
+            usleep(30000);
+        }
+    }
+    XCloseDisplay(display);
+    return pressed;
 }

@@ -12,6 +12,8 @@ private slots:
     void codePageKeepsCyrillicAtItsWindowsCodes();
     void charactersOutsideTheCodePageBecomeQuestionMarks_data();
     void charactersOutsideTheCodePageBecomeQuestionMarks();
+    void namesTakeTheirPlainFormWhereTheCodePageLacksALetter_data();
+    void namesTakeTheirPlainFormWhereTheCodePageLacksALetter();
 };
 
 void TestCodePage::everyByteSurvivesTheCodePage()
@@ -52,6 +54,57 @@ void TestCodePage::charactersOutsideTheCodePageBecomeQuestionMarks()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toWindows1251(text), bytes);
+}
+
+void TestCodePage::namesTakeTheirPlainFormWhereTheCodePageLacksALetter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unkept");
+    // Every name that fits stays as typed, so it is stored as it always was.
+    const QString fits[] = {QStringLiteral("Вася"),        QStringLiteral("John Smith"),
+                            QStringLiteral("Ёжик-2"),      QStringLiteral("Їжак Ґава"),
+                            QStringLiteral("«Мастер» №1"), QStringLiteral("  Оля  "),
+                            QStringLiteral("a==b"),        QString()};
+    for (const QString& name : fits)
+        QTest::addRow("fits: %s", qPrintable(name)) << name << name << QString();
+    QTest::newRow("fits: й typed as и and a breve")
+        << QStringLiteral("\u0438\u0306") << QStringLiteral("й") << QString();
+    QTest::newRow("José") << QStringLiteral("José") << QStringLiteral("Jose") << QString();
+    QTest::newRow("Müller") << QStringLiteral("Müller") << QStringLiteral("Muller") << QString();
+    QTest::newRow("Straße") << QStringLiteral("Straße") << QStringLiteral("Strasse") << QString();
+    QTest::newRow("accent typed apart")
+        << QStringLiteral("Jose\u0301") << QStringLiteral("Jose") << QString();
+    QTest::newRow("Æsa Øberg, Łukasz")
+        << QStringLiteral("Æsa Øberg, Łukasz") << QStringLiteral("AEsa Oberg, Lukasz") << QString();
+    QTest::newRow("Zoë Ångström") << QStringLiteral("Zoë Ångström")
+                                  << QStringLiteral("Zoe Angstrom") << QString();
+    QTest::newRow("ligature and full-width letters")
+        << QStringLiteral("ﬁ Ｆｕｌｌ") << QStringLiteral("fi Full") << QString();
+    QTest::newRow("Cyrillic letter with a plain form: ӧ")
+        << QStringLiteral("Бӧрис") << QStringLiteral("Борис") << QString();
+    QTest::newRow("a letter no plain form has")
+        << QStringLiteral("Ли 李") << QStringLiteral("Ли 李") << QStringLiteral("李");
+    QTest::newRow("Greek: no plain form")
+        << QStringLiteral("λάμδα λ") << QStringLiteral("λάμδα λ") << QStringLiteral("λάμδα");
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji, listed once")
+        << smile + QStringLiteral("Оля") + smile << smile + QStringLiteral("Оля") + smile << smile;
+    QTest::newRow("plain forms beside an unkept letter")
+        << QStringLiteral("José 李") << QStringLiteral("Jose 李") << QStringLiteral("李");
+}
+
+void TestCodePage::namesTakeTheirPlainFormWhereTheCodePageLacksALetter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, unkept);
+    const Windows1251Form form = windows1251Form(typed);
+    QCOMPARE(form.text, text);
+    QCOMPARE(form.unkept, unkept);
+    // What is kept goes into the file as it is.
+    if (unkept.isEmpty())
+        QCOMPARE(fromWindows1251(toWindows1251(form.text)), text);
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

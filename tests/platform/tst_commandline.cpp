@@ -26,6 +26,12 @@ QString refusal(const QString& error)
                           "информацию.\n");
 }
 
+QString englishRefusal(const QString& error)
+{
+    return QStringLiteral("zembrit: ") + error +
+           QStringLiteral("\nTry 'zembrit --help' for more information.\n");
+}
+
 } // namespace
 
 void TestCommandLine::optionsAreRead_data()
@@ -207,6 +213,7 @@ void TestCommandLine::lookOptionsAreSetAsideForQt()
 
 void TestCommandLine::theGameAnswersWithoutADisplay_data()
 {
+    QTest::addColumn<QStringList>("locale"); // the player's locale variables
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("outputToFullDevice"); // standard output goes to /dev/full
     QTest::addColumn<int>("exitCode");
@@ -214,30 +221,60 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
     QTest::addColumn<QString>("errors"); // exactly
     const QString version = QStringLiteral(ZEMBRIT_VERSION_TEXT "\n");
     const QString help = QStringLiteral("Запуск: zembrit");
-    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << help << QString();
+    // The system's own error texts in English.
+    const QStringList c{"LC_ALL=C.UTF-8"};
+    QTest::newRow("--version") << c << QStringList{"--version"} << false << 0 << version
+                               << QString();
+    QTest::newRow("--help") << c << QStringList{"--help"} << false << 0 << help << QString();
     QTest::newRow("--version with Qt options")
-        << QStringList{"-platform", "xcb", "-session", "abc", "--version"} << false << 0 << version
-        << QString();
+        << c << QStringList{"-platform", "xcb", "-session", "abc", "--version"} << false << 0
+        << version << QString();
     QTest::newRow("--help with a Qt option")
-        << QStringList{"-style", "Fusion", "-h"} << false << 0 << help << QString();
+        << c << QStringList{"-style", "Fusion", "-h"} << false << 0 << help << QString();
     QTest::newRow("unknown option")
-        << QStringList{"--colour-blind"} << false << 1 << QString()
+        << c << QStringList{"--colour-blind"} << false << 1 << QString()
         << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
     // A lost answer is a failure, reported on standard error.
     const QString writeError = QStringLiteral("zembrit: ошибка записи: No space left on device\n");
     QTest::newRow("--version to a full device")
-        << QStringList{"--version"} << true << 1 << QString() << writeError;
+        << c << QStringList{"--version"} << true << 1 << QString() << writeError;
     QTest::newRow("--help to a full device")
-        << QStringList{"--help"} << true << 1 << QString() << writeError;
+        << c << QStringList{"--help"} << true << 1 << QString() << writeError;
     QTest::newRow("unknown option, output to a full device")
-        << QStringList{"--colour-blind"} << true << 1 << QString()
+        << c << QStringList{"--colour-blind"} << true << 1 << QString()
         << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
+
+    // The answer in the player's language: English beside Russian, and English for a language
+    // the game does not speak.
+    const QString usage = QStringLiteral("Usage: zembrit [options]");
+    QTest::newRow("--help in English") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"}
+                                       << false << 0 << usage << QString();
+    QTest::newRow("--help for a German player")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-h"} << false << 0 << usage << QString();
+    QTest::newRow("--help in Russian chosen by hand")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ru"} << QStringList{"--help"} << false << 0
+        << help << QString();
+    QTest::newRow("unknown option in English")
+        << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"--colour-blind"} << false << 1
+        << QString() << englishRefusal(QStringLiteral("unknown option 'colour-blind'."));
+    QTest::newRow("a Qt option without its value in English")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"-session"} << false << 1 << QString()
+        << englishRefusal(QStringLiteral("option needs a value: -session."));
+    // Nothing else on standard error, where the locale is not UTF-8 or the system lacks it.
+    QTest::newRow("--help under LANG=C")
+        << QStringList{"LANG=C"} << QStringList{"--help"} << false << 0 << help << QString();
+    QTest::newRow("--help in English under a locale the system lacks")
+        << QStringList{"LANG=en_ZZ.UTF-8"} << QStringList{"--help"} << false << 0 << usage
+        << QString();
+    QTest::newRow("--version to a full device in English")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--version"} << true << 1 << QString()
+        << QStringLiteral("zembrit: write error: No space left on device\n");
 }
 
 // No display at all: were a window tried, Qt would end the program with its own message.
 void TestCommandLine::theGameAnswersWithoutADisplay()
 {
+    QFETCH(QStringList, locale);
     QFETCH(QStringList, arguments);
     QFETCH(bool, outputToFullDevice);
     QFETCH(int, exitCode);
@@ -245,10 +282,11 @@ void TestCommandLine::theGameAnswersWithoutADisplay()
     QFETCH(QString, errors);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG"})
         env.remove(QLatin1String(name));
-    // The system's own error texts in English.
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString& variable : locale)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess game;
     game.setProcessEnvironment(env);
     if (outputToFullDevice)

@@ -18,6 +18,14 @@ const QString Prompt = QStringLiteral("Как Вас зовут?");
 const QString NotAllowed = QStringLiteral("Так нельзя...");
 const QString TooLong = QStringLiteral("Слишком длинно!");
 const QString CannotWrite = QStringLiteral("Не могу записать файл рекордов!");
+QString storedAs(const QString& name)
+{
+    return QStringLiteral("Имя будет записано так: ") + name;
+}
+QString cannotHold(const QString& characters)
+{
+    return QStringLiteral("Таблица рекордов не может хранить эти знаки: ") + characters;
+}
 
 // The score box's text is no folder and no name: passed in their place, it does not compile.
 static_assert(!std::is_convertible_v<QString, ScoreText>);
@@ -103,13 +111,25 @@ void TestSaveRecord::recordEntryAtGameOver_data()
     QTest::newRow("spaces only stored with an empty name")
         << NoFile << "120" << QStringList{"   "} << " == 120\n"
         << 1 << none;
-    QTest::newRow("character outside the basic plane counts once")
-        << NoFile << "5" << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80").repeated(14)}
-        << QString(14, u'?') + " == 5\n"
-        << 1 << none;
-    QTest::newRow("character outside the code page stored as ?")
-        << NoFile << "5" << QStringList{"Zoë"} << "Zo? == 5\n"
-        << 1 << none;
+    // A name is never stored changed without a word: a letter the file cannot hold is stored in
+    // its plain form, shown first, and one without a plain form is named and the name asked
+    // again.
+    QTest::newRow("letter outside the code page: its plain form, shown first")
+        << NoFile << "5" << QStringList{"José"} << "Jose == 5\n"
+        << 1 << QStringList{storedAs("Jose")};
+    QTest::newRow("plain forms of several letters, shown without the outer spaces")
+        << NoFile << "5" << QStringList{" Jürgen Weiß "} << "Jurgen Weiss == 5\n"
+        << 1 << QStringList{storedAs("Jurgen Weiss")};
+    QTest::newRow("the plain form counts towards the length")
+        << NoFile << "5" << QStringList{"Großglockner-ß", "Оля"} << "Оля == 5\n"
+        << 2 << QStringList{TooLong};
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("character outside the basic plane: not held, asked again")
+        << NoFile << "5" << QStringList{smile.repeated(14), "Оля"} << "Оля == 5\n"
+        << 2 << QStringList{cannotHold(smile)};
+    QTest::newRow("a letter without a plain form named alone")
+        << NoFile << "5" << QStringList{"José 李", "Jose"} << "Jose == 5\n"
+        << 2 << QStringList{cannotHold("李")};
 
     const QString twoLines = QStringLiteral("Вася == 50\nПетя == 80\n");
     QTest::newRow("higher score appended")

@@ -168,8 +168,8 @@ private slots:
                 << 3 + i << QRect(8, 104 + 24 * i, 249, 17) << QString::fromUtf8(keys[i]) << darkRed
                 << 9.75 << true << false << true << false;
         QTest::newRow("Label9 author")
-            << 9 << QRect(8, 224, 249, 17) << AuthorLinks::authorLine.toString() << darkBlue << 9.0
-            << true << false << false << true;
+            << 9 << QRect(8, 224, 249, 17) << QString::fromUtf8(AuthorLinks::authorLine) << darkBlue
+            << 9.0 << true << false << false << true;
         QTest::newRow("Label10 mail")
             << 10 << QRect(16, 248, 233, 17) << AuthorLinks::mailLink.toString() << blue << 11.25
             << true << true << false << true;
@@ -281,7 +281,7 @@ private slots:
         QTest::newRow("Label11 web")
             << 11 << QAccessible::Link << AuthorLinks::webLink.toString() << true;
         QTest::newRow("Label9 author, plain text")
-            << 9 << QAccessible::StaticText << AuthorLinks::authorLine.toString() << false;
+            << 9 << QAccessible::StaticText << QString::fromUtf8(AuthorLinks::authorLine) << false;
     }
     // For assistive technology «Закрыть» is a button and the two links are links, each named by
     // its text, that take the keyboard's focus; pressing them does what a click does.

@@ -3,16 +3,20 @@
 
 #include "fakewindow.h"
 #include "mainwindowfixture.h"
+#include "platform/language.h"
 #include "recordsfixture.h"
 #include "ui/wellview.h"
+#include "whenmodal.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -136,6 +140,8 @@ private slots:
     void commandsBehindAWindowCommandWaitForItsWindow_data();
     void commandsBehindAWindowCommandWaitForItsWindow();
     void windowCommandsGivenInAClearingOpenOneAfterTheOther();
+    void menuMnemonicsWorkOnEitherKeyboardLayout_data();
+    void menuMnemonicsWorkOnEitherKeyboardLayout();
 };
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
@@ -434,6 +440,81 @@ void TestFrmMainCommands::windowCommandsGivenInAClearingOpenOneAfterTheOther()
         QCOMPARE(seen, (QStringList{"frmAbout", "frmRec"}));
     }
     QVERIFY(g.events.count > 2);
+}
+
+void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("key");      // as Qt hands it on with Alt
+    QTest::addColumn<QString>("item"); // the item chosen; empty: none
+    // Qt reads Alt with a letter key as the Latin letter of that key on either layout, so that
+    // a Cyrillic underlined letter answers to the Latin one on its key as well (П is on G).
+    const struct {
+        const char* language;
+        const char* name;
+        int key;
+        const char* item;
+    } rows[] = {
+        {"ru", "Alt+G, П's key", Qt::Key_G, "Start"},
+        {"ru", "Alt+П", 0x41F, "Start"},
+        {"ru", "Alt+F, а's key", Qt::Key_F, "Pause"},
+        {"ru", "Alt+А", 0x410, "Pause"},
+        {"ru", "Alt+J, О's key", Qt::Key_J, "About"},
+        {"ru", "Alt+H, Р's key", Qt::Key_H, "Rec"},
+        {"ru", "Alt+Р", 0x420, "Rec"},
+        {"ru", "Alt+D, В's key", Qt::Key_D, "Exit"},
+        {"ru", "Alt+S, no item's", Qt::Key_S, ""},
+        {"en", "Alt+S", Qt::Key_S, "Start"},
+        {"en", "Alt+P", Qt::Key_P, "Pause"},
+        {"en", "Alt+A", Qt::Key_A, "About"},
+        {"en", "Alt+R", Qt::Key_R, "Rec"},
+        {"en", "Alt+X", Qt::Key_X, "Exit"},
+        {"en", "Alt+G, no item's", Qt::Key_G, ""},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s: %s", row.language, row.name)
+            << QString::fromLatin1(row.language) << row.key << QString::fromLatin1(row.item);
+}
+
+void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    const GameLanguage installed(language);
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QVERIFY(g.click(MenuItem::Start)); // so that the pause item is enabled
+    const struct {
+        const char* name;
+        MenuItem item;
+    } items[] = {{"Start", MenuItem::Start},
+                 {"Pause", MenuItem::Pause},
+                 {"About", MenuItem::About},
+                 {"Rec", MenuItem::Rec},
+                 {"Exit", MenuItem::Exit}};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& i : items)
+        spies.push_back(
+            std::make_unique<QSignalSpy>(g.window.menuAction(i.item), &QAction::triggered));
+    const auto press = [&] {
+        QTest::sendKeyEvent(QTest::Click, g.window.well(), Qt::Key(key), QChar(key).toLower(),
+                            Qt::AltModifier);
+    };
+    if (item == u"About")
+        whenCommandOpens(press, [](QWidget* about) {
+            if (about) // none when the key did not reach the item
+                about->hide();
+        });
+    else
+        press();
+
+    QCoreApplication::processEvents();
+    QString chosen;
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        if (spies[i]->count() > 0)
+            chosen += QString::fromLatin1(items[i].name);
+    QCOMPARE(chosen, item);
 }
 
 QTEST_MAIN(TestFrmMainCommands)

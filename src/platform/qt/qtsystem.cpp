@@ -39,9 +39,8 @@ QString QtDialogs::askText(const QString& prompt)
     dialog.setWindowTitle(programTitle);
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
-    // The player's texts are Russian, and no translation is loaded for Qt's own buttons.
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    // Its buttons are Qt's own, in the player's language from Qt's catalogue: «OK» and «Отмена»
+    // in Russian, as the game once set them by hand.
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -30,6 +30,7 @@ public:
 
 private:
     void Load(VersionNumbers version);
+    void fitTexts();
     void frameMouseMove();
 
     Shell& m_shell;

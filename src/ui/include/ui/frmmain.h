@@ -57,6 +57,7 @@ public:
     void showRecords(const RecordsListing& listing);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -80,6 +81,9 @@ private:
     QLabel* m_score;
     std::optional<LabelScoreBox> m_scoreBox;
     QAction* m_actions[5] = {};
+    // For an item whose underlined letter is Cyrillic, the Latin letter on its key (Qt::Key_G
+    // for «&Пуск»); 0 for the others.
+    int m_latinMnemonics[5] = {};
     Ml* m_ml = nullptr;
     QPointer<frmAbout> m_about;
     QPointer<frmRec> m_records;

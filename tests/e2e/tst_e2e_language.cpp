@@ -1,0 +1,322 @@
+// The game in the player's language, in real windows on an X server: every text read as a screen
+// reader reads it (atspi.h), from the menus to the records window, with the keys typed as the
+// player types them; and the menus' underlined letters with Alt on a Latin and a Russian
+// keyboard layout.
+
+#include "atspi.h"
+#include "gamewindow.h"
+#include "recordentry.h"
+#include "xkeys.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// What the windows say in one language, as a screen reader reads them.
+struct Texts {
+    QStringList menu;
+    QString score;
+    QString aboutTitle;
+    QStringList about; // every line, in order
+    QString noRecords;
+    QString gameOver;
+    QString prompt;
+    QStringList nameButtons;
+    QStringList fieldMenu; // the name field's context menu, Qt's own texts
+    QString storedAs;      // shown before "José" is stored
+    QString recordsTitle;
+    QString close;
+};
+
+const Texts& russian()
+{
+    static const Texts texts{
+        {"Пуск", "Пауза", "О программе", "Рекорды", "Выход"},
+        "Ваши очки:",
+        "О программе",
+        {"ZEMBRIT вер " ZEMBRIT_RELEASE,
+         "Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать столбик; "
+         "пробел - \"уронить\" столбик.",
+         "П (G) - Пуск игрушки;", "А (F) - Пауза/возобновление;", "О (J) - О программе;",
+         "Р (H) - Показать рекорды;", "В (D) - Конец игры;", "Разработчики Zembrit:",
+         "mailto:zembrit@example.org", "https://zembrit.example.org", "Закрыть"},
+        "Нет таблицы рекордов. Играйте...",
+        "Игра окончена!",
+        "Как Вас зовут?",
+        {"OK", "Отмена"},
+        {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
+         "Выделить всё"},
+        "Имя будет записано так: Jose",
+        "Рекорды",
+        "Закрыть",
+    };
+    return texts;
+}
+
+const Texts& english()
+{
+    static const Texts texts{
+        {"Start", "Pause", "About", "Records", "Exit"},
+        "Your score:",
+        "About",
+        {"ZEMBRIT ver " ZEMBRIT_RELEASE,
+         "Vertical arrows - shuffle the colours; horizontal ones - move the column; "
+         "space - \"drop\" the column.",
+         "G (П) - Start the game;", "F (А) - Pause/resume;", "J (О) - About the program;",
+         "H (Р) - Show the records;", "D (В) - Quit the game;", "The Zembrit developers:",
+         "mailto:zembrit@example.org", "https://zembrit.example.org", "Close"},
+        "No records table yet. Play...",
+        "Game over!",
+        "What is your name?",
+        {"OK", "Cancel"},
+        {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"},
+        "The name will be stored as: Jose",
+        "Records",
+        "Close",
+    };
+    return texts;
+}
+
+const Texts& textsIn(const QString& language)
+{
+    return language == u"en" ? english() : russian();
+}
+
+// The names of a node's parts of one role, in order; a menu item without its shortcut.
+QStringList namesOf(const AccessibleNode& node, const QString& role)
+{
+    QStringList names;
+    if (node.role == role)
+        names << node.name.section(u'\t', 0, 0);
+    for (const AccessibleNode& child : node.children)
+        names << namesOf(child, role);
+    return names;
+}
+
+QString shown(const AccessibleNode& node)
+{
+    return node.role + QStringLiteral(": ") + node.names().join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TestE2eLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void menusAndWindowsSpeakThePlayersLanguage_data();
+    void menusAndWindowsSpeakThePlayersLanguage();
+    void aGameToARecordSpeaksThePlayersLanguage_data();
+    void aGameToARecordSpeaksThePlayersLanguage();
+    void altWithAnItemsKeyChoosesItOnEitherLayout_data();
+    void altWithAnItemsKeyChoosesItOnEitherLayout();
+
+private:
+    // Starts a copy of the game of its own under the player's locale `variables` alone.
+    void start(const QStringList& variables);
+
+    // Made before any game starts, which asks the accessibility bus once whom to tell of focus.
+    std::unique_ptr<FocusWatch> m_focus;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Game> m_game;
+};
+
+void TestE2eLanguage::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
+    QVERIFY(m_dir.isValid());
+    QVERIFY(mapLetters({"eacute"}));
+    m_focus = std::make_unique<FocusWatch>();
+    QString error;
+    QVERIFY2(m_focus->listening(&error), qPrintable(error));
+}
+
+void TestE2eLanguage::cleanup()
+{
+    m_game.reset();
+    QFile::remove(m_dir.filePath(QStringLiteral("zembrit.rec")));
+}
+
+void TestE2eLanguage::start(const QStringList& variables)
+{
+    const QString binary = m_dir.filePath(QStringLiteral("zembrit"));
+    if (!QFile::exists(binary))
+        QVERIFY(copyOfGame(m_dir.path()) == binary);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString& variable : variables)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    // As when a screen reader runs.
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    m_game = std::make_unique<Game>(binary, QStringList{}, env);
+    QVERIFY2(m_game->start(), "the game window did not come up");
+}
+
+void TestE2eLanguage::menusAndWindowsSpeakThePlayersLanguage_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("de_DE.UTF-8, English") << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "ru";
+    QTest::newRow("nothing set") << QStringList{} << "ru";
+    QTest::newRow("LANGUAGE=ru under en_US.UTF-8")
+        << QStringList{"LANGUAGE=ru", "LANG=en_US.UTF-8"} << "ru";
+    QTest::newRow("LANGUAGE=en under ru_RU.UTF-8")
+        << QStringList{"LANGUAGE=en", "LANG=ru_RU.UTF-8"} << "en";
+}
+
+void TestE2eLanguage::menusAndWindowsSpeakThePlayersLanguage()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, language);
+    const Texts& texts = textsIn(language);
+    start(variables);
+    if (QTest::currentTestFailed())
+        return;
+
+    const AccessibleNode main =
+        waitForAccessibleWindow(m_game->pid(), QStringLiteral("frame"), {texts.score}, ReactionMs);
+    QVERIFY2(!main.role.isEmpty(), "the main window is not read");
+    QCOMPARE(namesOf(main, QStringLiteral("menu item")), texts.menu);
+
+    QVERIFY(m_game->keys({"j"}));
+    const AccessibleNode about = waitForAccessibleWindow(m_game->pid(), QStringLiteral("dialog"),
+                                                         {texts.about.last()}, ReactionMs);
+    QVERIFY2(!about.role.isEmpty(), "the About window is not read");
+    QCOMPARE(about.name, texts.aboutTitle);
+    QCOMPARE(about.names().mid(1), texts.about);
+    QCOMPARE(windowName(waitForNewWindow(*m_game)), texts.aboutTitle);
+    QVERIFY(m_game->keys({"Escape"}));
+    QVERIFY(waitForOnlyMainWindow(*m_game));
+
+    QVERIFY(focusAndPress(m_game->window(), {"h"}));
+    const AccessibleNode message = waitForAccessibleWindow(
+        m_game->pid(), QStringLiteral("alert message"), {texts.noRecords}, ReactionMs);
+    QVERIFY2(!message.role.isEmpty(), "the message of no records is not read");
+    QCOMPARE(message.name, QStringLiteral("Zembrit"));
+}
+
+void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("de_DE.UTF-8, English") << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "ru";
+}
+
+// To the end of a game and a record named "José", stored as the plain form the player was shown.
+void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, language);
+    const Texts& texts = textsIn(language);
+    start(variables);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 pid = m_game->pid();
+
+    const quint64 gameOver = dropColumnsToTheEnd(*m_game);
+    QVERIFY2(gameOver, qPrintable(describe(m_game->last())));
+    const AccessibleNode over =
+        waitForAccessibleWindow(pid, QStringLiteral("alert message"), {texts.gameOver}, ReactionMs);
+    QVERIFY2(!over.role.isEmpty(), "the game over message is not read");
+    QCOMPARE(namesOf(over, QStringLiteral("push button")), QStringList{"OK"});
+    QVERIFY(focusAndPress(gameOver, {"Return"}));
+
+    const AccessibleNode entry =
+        waitForAccessibleWindow(pid, QStringLiteral("dialog"), {texts.prompt}, ReactionMs);
+    QVERIFY2(!entry.role.isEmpty(), "the name entry is not read");
+    QCOMPARE(entry.name, QStringLiteral("Zembrit"));
+    QCOMPARE(namesOf(entry, QStringLiteral("push button")), texts.nameButtons);
+
+    // The name field's context menu, Qt's own texts, in the same language: opened over a letter
+    // typed, so that its first item can be chosen with a key.
+    const quint64 nameBox = waitForNewWindow(*m_game, {gameOver});
+    const AccessibleNode* field = entry.find(QStringLiteral("text"));
+    QVERIFY(nameBox && field && !field->extents.isEmpty());
+    QVERIFY(focusAndPress(nameBox, {"x"}));
+    const QPoint middle = field->extents.center();
+    QVERIFY(xdotool(
+        {"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "3"}));
+    const quint64 popup = waitForNewWindow(*m_game, {gameOver, nameBox});
+    QVERIFY2(popup, "no context menu came up");
+    // The menu's window may show a moment before the menu takes the keys: a Down before that
+    // selects nothing, and the next one the item after.
+    AccessibleNode menu;
+    for (int tries = 0; tries < 5 && menu.role != u"popup menu"; ++tries)
+        menu = m_focus->focusHolderAfter([] { return xdotool({"key", "Down"}); }, 2000);
+    QVERIFY2(menu.role == u"popup menu", qPrintable(shown(menu)));
+    QCOMPARE(namesOf(menu, QStringLiteral("menu item")), texts.fieldMenu);
+    QVERIFY(xdotool({"key", "Escape"}));
+    QVERIFY(QTest::qWaitFor([&] { return !otherWindows(*m_game).contains(popup); }, ReactionMs));
+
+    // "José": Windows-1251 has no é; the plain form is shown, then stored.
+    QVERIFY(focusAndPress(nameBox, {"ctrl+a", "BackSpace"}));
+    QVERIFY(xdotool({"type", "--delay", "30", QStringLiteral("José")}));
+    QVERIFY(xdotool({"key", "Return"}));
+    const AccessibleNode storedAs =
+        waitForAccessibleWindow(pid, QStringLiteral("alert message"), {texts.storedAs}, ReactionMs);
+    QVERIFY2(!storedAs.role.isEmpty(), "the name's plain form is not shown");
+    const QString file = recordsPath(m_dir.path());
+    QVERIFY2(!QFile::exists(file), "stored before the player saw the name");
+    QVERIFY(focusAndPress(waitForNewWindow(*m_game, {gameOver, nameBox}), {"Return"}));
+    QVERIFY(waitForOnlyMainWindow(*m_game));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), ReactionMs);
+    const QString plain = recordsfixture::plainText(m_dir.path());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Jose == \\d*\\n$")).match(plain).hasMatch(),
+             qPrintable(plain));
+
+    QVERIFY(focusAndPress(m_game->window(), {"h"}));
+    const AccessibleNode records =
+        waitForAccessibleWindow(pid, QStringLiteral("dialog"), {texts.close}, ReactionMs);
+    QVERIFY2(!records.role.isEmpty(), "the records window is not read");
+    QCOMPARE(records.name, texts.recordsTitle);
+    QCOMPARE(windowName(waitForNewWindow(*m_game)), texts.recordsTitle);
+    const QStringList lines = namesOf(records, QStringLiteral("list item"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().simplified().section(u' ', 0, 0) == u"Jose", qPrintable(lines.first()));
+    QCOMPARE(namesOf(records, QStringLiteral("push button")), QStringList{texts.close});
+}
+
+void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("layout");  // of "us,ru"
+    QTest::addColumn<QString>("key"); // its keysym in the Latin layout
+    // «&Пуск»'s П lies on the G key, «&Start»'s S on the key of ы.
+    QTest::newRow("Russian menu, Latin layout") << "ru_RU.UTF-8" << 0 << "g";
+    QTest::newRow("Russian menu, Russian layout") << "ru_RU.UTF-8" << 1 << "g";
+    QTest::newRow("English menu, Latin layout") << "en_US.UTF-8" << 0 << "s";
+    QTest::newRow("English menu, Russian layout") << "en_US.UTF-8" << 1 << "s";
+}
+
+// The start item chosen: the game starts and the item stays enabled, where the start key on the
+// well would grey it out.
+void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, layout);
+    QFETCH(QString, key);
+    QVERIFY(run(QStringLiteral("setxkbmap"), {"-layout", "us,ru"}));
+    start({QStringLiteral("LANG=") + locale});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(lockLayout(layout));
+    QVERIFY(pressAltWithKeyOf(qPrintable(key)));
+    QVERIFY2(m_game->waitFor([](const Screen& s) {
+        return loneColumn(s).has_value() && startItemEnabled(s) == true;
+    }),
+             qPrintable(describe(m_game->last())));
+}
+
+QTEST_MAIN(TestE2eLanguage)
+#include "tst_e2e_language.moc"

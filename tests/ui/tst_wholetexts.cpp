@@ -1,0 +1,238 @@
+// Every window shows every text whole, in each language the game speaks: the main window with
+// its menu, the About and records windows, and every message and the name entry as their boxes
+// show them. Run at scale factor 1 and 2 (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+
+#include "fakeshell.h"
+#include "mainwindowfixture.h"
+#include "platform/language.h"
+#include "platform/qt/qtsystem.h"
+#include "ui/frmabout.h"
+#include "ui/frmrec.h"
+#include "whenmodal.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QTranslator>
+#include <map>
+
+namespace {
+
+QString described(const QWidget* widget, const QString& text)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text);
+}
+
+// The texts of the window and its children that do not show whole: a label's text outside its
+// box (over more lines, where it wraps), a button narrower or lower than its text needs, an item
+// of the menu bar outside the bar. Only what is shown counts.
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList cut;
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (child->isVisibleTo(&window))
+            widgets << child;
+    for (const QWidget* widget : widgets) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect box = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(box, flags, label->text());
+            const bool oneLineFits = label->wordWrap() || label->fontMetrics().horizontalAdvance(
+                                                              label->text()) <= box.width();
+            if (!box.contains(needed) || !oneLineFits)
+                cut << described(label, label->text()) +
+                           QStringLiteral(": needs %1 x %2 of %3 x %4")
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(box.width())
+                               .arg(box.height());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            const QSize needed = button->sizeHint();
+            if (!button->text().isEmpty() &&
+                (needed.width() > button->width() || needed.height() > button->height()))
+                cut << described(button, button->text()) +
+                           QStringLiteral(": needs %1 x %2 of %3 x %4")
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(button->width())
+                               .arg(button->height());
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            for (QAction* action : bar->actions()) {
+                const QRect item = bar->actionGeometry(action);
+                if (item.isEmpty() || !bar->rect().contains(item))
+                    cut << described(bar, action->text()) + QStringLiteral(": outside the bar");
+            }
+        }
+    }
+    return cut;
+}
+
+// Every message a box shows, in the language installed.
+QStringList messages()
+{
+    QStringList all{QCoreApplication::translate("frmMain", "Игра окончена!"),
+                    frmRec::noRecordsMessage(), frmRec::unreadableMessage()};
+    for (const int answer : {2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32, 0})
+        all << shellFailureMessage(answer);
+    for (const char* text :
+         {"Не могу записать файл рекордов!", "Так нельзя...", "Слишком длинно!",
+          "Таблица рекордов не может хранить эти знаки: %1", "Имя будет записано так: %1"})
+        all << QCoreApplication::translate("NameEntry", text).arg(QStringLiteral("Straße"));
+    return all;
+}
+
+// A language whose line for the pause key is longer than the About window is wide.
+class LongPauseLine final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "frmAbout") == 0 &&
+            QString::fromUtf8(source) == QStringLiteral("А (F) - Пауза/возобновление;"))
+            return QStringLiteral("F (А) - Pause the game, or resume it where it stopped;");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The boxes of the About window's labels, by their numbers.
+std::map<int, QRect> labelBoxes(const QWidget& about)
+{
+    std::map<int, QRect> boxes;
+    for (int number = 1; number <= 11; ++number)
+        if (const auto* label = about.findChild<QLabel*>(QStringLiteral("Label%1").arg(number)))
+            boxes[number] = label->geometry();
+    return boxes;
+}
+
+} // namespace
+
+class TestWholeTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowsShowEveryTextWhole_data();
+    void windowsShowEveryTextWhole();
+    void boxesShowEveryTextWhole_data();
+    void boxesShowEveryTextWhole();
+    void aboutWindowGrowsDownByWhatALongerTextNeeds();
+
+private:
+    std::unique_ptr<GameLanguage> m_language;
+};
+
+void TestWholeTexts::init()
+{
+    if (const char* language = QTest::currentDataTag())
+        m_language = std::make_unique<GameLanguage>(QString::fromLatin1(language));
+}
+
+void TestWholeTexts::cleanup()
+{
+    m_language.reset();
+}
+
+void TestWholeTexts::windowsShowEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("language"); // the row's name, installed by init()
+    for (const QString& language : spokenLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestWholeTexts::windowsShowEveryTextWhole()
+{
+    MainWindowFixture main;
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    QStringList cut = cutTexts(main.window);
+
+    FakeShell shell;
+    ScriptedDialogs dialogs;
+    frmAbout about(shell, dialogs, &main.window);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    cut << cutTexts(about);
+
+    frmRec records(&main.window);
+    records.fill({QStringLiteral("           Оля      81")});
+    records.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&records));
+    cut << cutTexts(records);
+
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestWholeTexts::boxesShowEveryTextWhole_data()
+{
+    windowsShowEveryTextWhole_data();
+}
+
+void TestWholeTexts::boxesShowEveryTextWhole()
+{
+    QWidget owner;
+    owner.show();
+    QtDialogs dialogs(&owner);
+    QStringList cut;
+    const auto check = [&cut] {
+        whenModal([&cut](QWidget* box) {
+            if (!box)
+                return;
+            cut << cutTexts(*box);
+            box->close();
+        });
+    };
+    for (const QString& message : messages()) {
+        check();
+        dialogs.showMessage(message);
+    }
+    check();
+    dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The About window has a fixed size, which the Russian and English texts fit. A language whose
+// text needs more room has it wrapped onto more lines: its label grows by what it needs, what
+// lies below moves down by as much, and the frame and the window grow with it; no width changes.
+void TestWholeTexts::aboutWindowGrowsDownByWhatALongerTextNeeds()
+{
+    FakeShell shell;
+    ScriptedDialogs dialogs;
+    const frmAbout fitting(shell, dialogs);
+    const std::map<int, QRect> before = labelBoxes(fitting);
+
+    LongPauseLine longer;
+    QCoreApplication::installTranslator(&longer);
+    frmAbout grown(shell, dialogs);
+    QCoreApplication::removeTranslator(&longer);
+    grown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grown));
+    QVERIFY2(cutTexts(grown).isEmpty(), qPrintable(cutTexts(grown).join(u'\n')));
+
+    const std::map<int, QRect> after = labelBoxes(grown);
+    QCOMPARE(after.size(), std::size_t(11));
+    const int added = after.at(4).height() - before.at(4).height();
+    QVERIFY2(added > 0, "the longer line did not grow its label");
+    QVERIFY(grown.findChild<QLabel*>(QStringLiteral("Label4"))->wordWrap());
+    for (const auto& [number, box] : before) {
+        const QRect moved = after.at(number);
+        QCOMPARE(moved.left(), box.left());
+        QCOMPARE(moved.width(), box.width());
+        QCOMPARE(moved.top(), box.top() > before.at(4).top() ? box.top() + added : box.top());
+        if (number != 4)
+            QCOMPARE(moved.height(), box.height());
+    }
+    QCOMPARE(grown.size(), fitting.size() + QSize(0, added));
+    const auto frame = [](const QWidget& about) {
+        return about.findChild<QFrame*>(QStringLiteral("Frame1"))->geometry();
+    };
+    QCOMPARE(frame(grown), frame(fitting).adjusted(0, 0, 0, added));
+}
+
+QTEST_MAIN(TestWholeTexts)
+#include "tst_wholetexts.moc"

@@ -1,0 +1,246 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Запуск: %1 [параметры]
+Zembrit: столбики из четырёх цветных клеток падают в колодец;
+четыре и более клеток одного цвета в ряд исчезают.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+  --patterns     Отметить каждую цветную клетку своим знаком, чтобы клетки
+                 различались и без цвета.
+</source>
+        <extracomment>%1: the program&apos;s name. The options&apos; descriptions start in one column.</extracomment>
+        <translation>Usage: %1 [options]
+Zembrit: columns of four coloured cells fall into a well;
+four or more cells of one colour in a line vanish.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --patterns     Mark every coloured cell with a shape of its own, so that the
+                 cells can be told apart without their colours.
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1».</source>
+        <translation>unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>неверные параметры.</source>
+        <translation>invalid options.</translation>
+    </message>
+    <message>
+        <source>параметр требует значения: %1.</source>
+        <translation>option needs a value: %1.</translation>
+    </message>
+    <message>
+        <source>параметр не принимает значения: %1.</source>
+        <translation>option takes no value: %1.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1».</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>По команде «%1 --help» можно получить дополнительную информацию.
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+</context>
+<context>
+    <name>NameEntry</name>
+    <message>
+        <source>Не могу записать файл рекордов!</source>
+        <translation>Cannot write the records file!</translation>
+    </message>
+    <message>
+        <source>Как Вас зовут?</source>
+        <translation>What is your name?</translation>
+    </message>
+    <message>
+        <source>Так нельзя...</source>
+        <translation>Not allowed...</translation>
+    </message>
+    <message>
+        <source>Слишком длинно!</source>
+        <translation>Too long!</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов не может хранить эти знаки: %1</source>
+        <extracomment>%1: the characters of the name that the records file cannot hold in any form.</extracomment>
+        <translation>The records table cannot hold these characters: %1</translation>
+    </message>
+    <message>
+        <source>Имя будет записано так: %1</source>
+        <extracomment>%1: the name as the records file holds it, shown before it is stored.</extracomment>
+        <translation>The name will be stored as: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Файл не найден!</source>
+        <translation>File not found!</translation>
+    </message>
+    <message>
+        <source>Путь не найден!</source>
+        <translation>Path not found!</translation>
+    </message>
+    <message>
+        <source>Доступ запрещен!</source>
+        <translation>Access denied!</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти!</source>
+        <translation>Not enough memory!</translation>
+    </message>
+    <message>
+        <source>Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!</source>
+        <translation>Invalid EXE file format, or the EXE file&apos;s image in memory is damaged!</translation>
+    </message>
+    <message>
+        <source>Произошло нарушение защиты для разд. ресурса!</source>
+        <translation>A sharing violation occurred on a shared resource!</translation>
+    </message>
+    <message>
+        <source>Неполная или неверная ассоциация для файла!</source>
+        <translation>Incomplete or invalid file association!</translation>
+    </message>
+    <message>
+        <source>Истек тайм-аут у сервера DDE!</source>
+        <translation>The DDE server timed out!</translation>
+    </message>
+    <message>
+        <source>Неудачное завершение DDE-транзакции!</source>
+        <translation>The DDE transaction failed!</translation>
+    </message>
+    <message>
+        <source>Сервер DDE занят!</source>
+        <translation>The DDE server is busy!</translation>
+    </message>
+    <message>
+        <source>Для расширения не найдено ассоциации!</source>
+        <translation>No association found for the extension!</translation>
+    </message>
+    <message>
+        <source>DLL не найдена!</source>
+        <translation>DLL not found!</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка!</source>
+        <translation>Unknown error!</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>П (G) - Пуск игрушки;</source>
+        <extracomment>A command&apos;s keys: the letter of this language&apos;s keyboard layout first, the letter on the same key of the other layout in brackets (English: &quot;G (П) - Start the game;&quot;).</extracomment>
+        <translation>G (П) - Start the game;</translation>
+    </message>
+    <message>
+        <source>А (F) - Пауза/возобновление;</source>
+        <translation>F (А) - Pause/resume;</translation>
+    </message>
+    <message>
+        <source>О (J) - О программе;</source>
+        <translation>J (О) - About the program;</translation>
+    </message>
+    <message>
+        <source>Р (H) - Показать рекорды;</source>
+        <translation>H (Р) - Show the records;</translation>
+    </message>
+    <message>
+        <source>В (D) - Конец игры;</source>
+        <translation>D (В) - Quit the game;</translation>
+    </message>
+    <message>
+        <source>Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать столбик; пробел - &quot;уронить&quot; столбик.</source>
+        <translation>Vertical arrows - shuffle the colours; horizontal ones - move the column; space - &quot;drop&quot; the column.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ZEMBRIT вер %1.%2.%3</source>
+        <translation>ZEMBRIT ver %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Разработчики Zembrit:</source>
+        <translation>The Zembrit developers:</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Игра окончена!</source>
+        <translation>Game over!</translation>
+    </message>
+    <message>
+        <source>&amp;Пуск</source>
+        <extracomment>The menu items: &quot;&amp;&quot; underlines the letter that chooses the item with Alt.</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>П&amp;ауза</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Рекорды</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ваши очки:</source>
+        <translation>Your score:</translation>
+    </message>
+    <message>
+        <source>Ваши очки</source>
+        <extracomment>The score box&apos;s name for assistive technology, followed by the score.</extracomment>
+        <translation>Your score</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <extracomment>The well&apos;s name for assistive technology.</extracomment>
+        <translation>Well</translation>
+    </message>
+</context>
+<context>
+    <name>frmRec</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Нет таблицы рекордов. Играйте...</source>
+        <translation>No records table yet. Play...</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать таблицу рекордов!</source>
+        <translation>Could not read the records table!</translation>
+    </message>
+</context>
+</TS>
