@@ -198,7 +198,7 @@ ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {
   if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 delta() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%+.1f", a - b }'; }
 
-key() { xdotool key --clearmodifiers "$@"; }
+key() { "$probe" key "$@" || fail "the keys $* were not sent"; }
 
 # The highest coloured row of the well's entry column, 0 when it is empty.
 columnTop() { "$probe" top "$appPid"; }
@@ -308,9 +308,7 @@ measureState() {
 echo "Game states ($stateRuns run(s), CPU window ${window} s) and key-to-pixel ($samples samples) ..."
 for ((i = 1; i <= stateRuns; i++)); do
   [[ -n $appPid ]] || launch game
-  wid=$(xdotool search --sync --onlyvisible --pid "$appPid" | head -n1)
-  [[ -n $wid ]] || fail "no window of the game found by xdotool"
-  xdotool windowfocus --sync "$wid"
+  "$probe" focus "$appPid" >/dev/null || fail "the game's window did not take the focus"
   sleepUntil "$launchedAt" "$settleMs"
 
   measureState idle

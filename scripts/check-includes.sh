@@ -5,16 +5,19 @@
 #   - a Qt header named with its module folder (<QtWidgets/QWidget>): every Qt module sits under
 #     one root that any Qt target sees; by its class name alone (<QWidget>) a header is found
 #     only by a target that links its module;
-#   - a CMake file that names something in another folder by a "../" path (a source compiled
-#     once more, a folder of headers): what another folder offers comes through its target.
+#   - a CMake file that names something by a path with "..", wherever it stands ("../dir/",
+#     "../file.cpp", a bare ".." or ".../.."), outside a comment: a source compiled once more, a
+#     folder of headers of another folder; what another folder offers comes through its target.
 # One grep for each kind of file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Known: FILE:PATTERN of the line. The release comes from the changelog before the project
-# exists, by the module's own place.
+# Known: FILE:PATTERN of the line. Scripts of the release that run before the project exists
+# or without one (cmake -P), and read no target's files: the release comes from the changelog,
+# and the README's mentions of it are checked against it, each found by the module's own place.
 known=(
-  'cmake/release.cmake:changelog'
+  'cmake/release.cmake:/\.\./debian/changelog\)'
+  'cmake/check-release.cmake:/\.\./README\.md\)'
 )
 
 # The files of the repository with these names (git's patterns), or below the top when this is
@@ -45,7 +48,8 @@ search() {
 }
 includes=$(search '^[[:space:]]*#[[:space:]]*include[[:space:]]*("([^"]*/)?\.\./|<Qt[A-Za-z0-9]+/)' \
   -- "${sources[@]}")
-paths=$(search '^[^#]*\.\./[^./[:space:]"]+/' -- "${cmake[@]}")
+# ".." as a name of its own, not a piece of "...".
+paths=$(search '^[^#]*(^|[^.])\.\.([^.]|$)' -- "${cmake[@]}")
 for entry in "${known[@]}"; do
   paths=$(grep -vE "^${entry%%:*}:[0-9]+:.*${entry#*:}" <<<"$paths" || true)
 done
@@ -54,5 +58,5 @@ done
 [[ -n $includes ]] && printf '%s\n%s\n' "$includes" \
   "include by the folder's own name (\"game/board.h\") or the Qt class name (<QWidget>)"
 [[ -n $paths ]] && printf '%s\n%s\n' "$paths" \
-  "reach another folder's files through a target it offers, not by a ../ path"
+  "reach another folder's files through a target it offers, not by a path with .."
 exit 1

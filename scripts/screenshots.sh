@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/docs/screenshots"
 
 if [[ -z "${ZEMBRIT_SHOTS_DISPLAY:-}" ]]; then
-  "$root/scripts/setup.sh" --tests imagemagick openbox x11-utils
+  "$root/scripts/setup.sh" --tests imagemagick openbox x11-utils xdotool
 
   build="${1:-}"
   if [[ -z "$build" ]]; then

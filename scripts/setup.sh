@@ -13,7 +13,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   # clang and libclang-rt-dev follow the release's own clang version (14 or 19), for the
   # records fuzzer; the format check takes clang-format 19, which both releases carry. Ninja
   # builds the tests.
-  packages+=(ninja-build xvfb xauth xdotool libx11-dev libxtst-dev clang libclang-rt-dev
+  packages+=(ninja-build xvfb xauth libx11-dev libxtst-dev clang libclang-rt-dev
              clang-format-19 desktop-file-utils appstream librsvg2-bin)
   # The Wayland test's compositor, keys and pictures; the desktop set-ups the look is tried
   # under; the benchmark's smoke run (hyperfine, read through python3).

@@ -3,11 +3,11 @@
 // landings of a game painted step by step. bench/run.sh runs this; the figures are reported,
 // never judged (the tests check the same work for its results).
 
-#include "mainwindowfixture.h"
-#include "player.h"
+#include "fixtures/mainwindowfixture.h"
+#include "fixtures/player.h"
+#include "fixtures/recordsfixture.h"
+#include "fixtures/whenmodal.h"
 #include "records/showrecords.h"
-#include "recordsfixture.h"
-#include "whenmodal.h"
 
 #include <QApplication>
 #include <QListWidget>

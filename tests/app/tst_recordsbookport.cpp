@@ -1,8 +1,8 @@
 // The game state's records port against a real records book in a scratch folder: which ends of
 // the record entry end the program.
 
-#include "fakes.h"
-#include "recordsfixture.h"
+#include "fakes/fakes.h"
+#include "fixtures/recordsfixture.h"
 #include "wiring/recordsbookport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mlgame.h"
+#include "fixtures/mlgame.h"
 
 // Everything a command could change, as one text, so that "nothing changed" is one
 // comparison and a difference prints readably.

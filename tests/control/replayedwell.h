@@ -3,11 +3,11 @@
 // The game's painting, as a recording surface took it down, replayed on the real well in
 // pattern mode and read back cell by cell (colour and mark), as letters of a well string.
 
-#include "fakes.h"
+#include "fakes/fakes.h"
+#include "fakes/wellstrings.h"
 #include "game/wellgeometry.h"
 #include "support/cellpictures.h"
 #include "ui/wellview.h"
-#include "wellstrings.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "mlgame.h"
-#include "player.h"
+#include "fixtures/mlgame.h"
+#include "fixtures/player.h"
 #include "replayedwell.h"
 
 #include <functional>

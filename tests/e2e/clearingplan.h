@@ -5,7 +5,7 @@
 // that each of them must leave on screen. The game is started with its clock pinned at that
 // second.
 
-#include "fakewell.h"
+#include "fakes/fakewell.h"
 #include "game/cline.h"
 #include "game/paint.h"
 #include "game/well.h"
@@ -94,7 +94,7 @@ inline std::optional<Plan> planRun(int seed)
         for (ColorCode c = 8; c <= 12; ++c) {
             Plan plan;
             for (int j = 0; j < first; ++j)
-                plan.drops.push_back({columns[j], 0, 9 - j % 3});
+                plan.drops.push_back({columns[j], 0, WellColumns - j % 3});
             bool shared = true;
             for (int k = 0; k < 4 && shared; ++k) {
                 const ColumnColors& col = columns[first + k];

@@ -1,43 +1,29 @@
 #pragma once
 
-// The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched in the test's own process: its windows and their pixels as the X
-// server shows them (xlook).
+// The built game in a real X window, driven by real key and mouse events and watched, both
+// in the test's own process: keys and the pointer as XTEST events (xkeys.h), its windows and
+// their pixels as the X server shows them (xlook).
 
+#include "probe/cputime.h"
+#include "probe/xlook.h"
 #include "wellscreen.h"
-#include "xlook.h"
+#include "xkeys.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 
+#include <cmath>
 #include <cstdlib>
-#include <unistd.h>
-
-inline bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
-{
-    return run(QStringLiteral("xdotool"), arguments, output);
-}
+#include <vector>
 
 // CPU time (user + system) of a process so far, in milliseconds, as the probe reads it; -1
 // when it cannot.
 inline qint64 cpuMilliseconds(qint64 pid)
 {
-    QByteArray output;
-    if (!run(QStringLiteral(ZEMBRIT_PROBE), {"cpu", QString::number(pid)}, &output))
-        return -1;
-    for (const QByteArray& field : output.trimmed().split(' '))
-        if (field.startsWith("stat_ms="))
-            return field.mid(8).toLongLong();
-    return -1;
-}
-
-// The test's own connection to the X server, kept for every look; null without one.
-inline _XDisplay* lookDisplay()
-{
-    static _XDisplay* const display = xlookOpen();
-    return display;
+    CpuTime time;
+    return processCpuTime(long(pid), &time) ? std::llround(time.statMs) : -1;
 }
 
 // The pixels of an X window as the X server shows them, in device pixels; null while the
@@ -71,6 +57,18 @@ inline QString windowName(quint64 window)
     if (!lookDisplay() || !xlookName(lookDisplay(), window, name, sizeof name))
         return {};
     return QString::fromUtf8(name);
+}
+
+// The widths of the icons that a window offers to docks and title bars, in the order stored;
+// empty when it offers none.
+inline std::vector<int> windowIconWidths(quint64 window)
+{
+    std::vector<int> widths(64);
+    const int count =
+        lookDisplay() ? xlookIconWidths(lookDisplay(), window, widths.data(), int(widths.size()))
+                      : 0;
+    widths.resize(static_cast<std::size_t>(std::min(count, int(widths.size()))));
+    return widths;
 }
 
 // One run of the game: its process, its window, keys sent to it, its well seen.
@@ -119,7 +117,7 @@ public:
         if (!shown || m_window == 0)
             return false;
         // No window manager: the window gets the keyboard focus directly.
-        if (!xdotool({"windowfocus", "--sync", QString::number(m_window)}))
+        if (!focusWindow(m_window))
             return false;
         // Painted and on screen: an all-white well.
         return waitFor([](const Screen& s) { return s.nonWhiteCount() == 0; }, StartupMs);
@@ -129,14 +127,10 @@ public:
     quint64 window() const { return m_window; }
     QProcess& process() { return m_process; }
 
-    bool keys(const QStringList& keysyms) { return xdotool(QStringList{"key"} + keysyms); }
+    bool keys(const QStringList& keysyms) { return pressKeys(keysyms); }
 
     // A left click at a point of the menu bar, in logical pixels of the window.
-    bool clickMenu(int x, int y)
-    {
-        return xdotool({"mousemove", "--window", QString::number(m_window), QString::number(x),
-                        QString::number(y), "click", "1"});
-    }
+    bool clickMenu(int x, int y) { return movePointer(m_window, x, y) && clickButton(1); }
 
     Screen look()
     {
@@ -182,8 +176,7 @@ inline QList<quint64> otherWindows(const Game& game)
 
 inline bool focusAndPress(quint64 window, const QStringList& keys)
 {
-    return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
-           xdotool(QStringList{"key"} + keys);
+    return focusWindow(window) && pressKeys(keys);
 }
 
 // Starts a game and drops each column as soon as it is dealt with room below it, until one has

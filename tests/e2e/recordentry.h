@@ -3,8 +3,8 @@
 // A game played to a record in a real window: the boxes that come up at its end, the name
 // given, and the record looked for where the game should have stored it.
 
+#include "fixtures/recordsfixture.h"
 #include "gamewindow.h"
-#include "recordsfixture.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -42,9 +42,9 @@ inline void playToARecord(Game& game, const QString& name, const QString& data, 
     QVERIFY(focusAndPress(gameOver, {"Return"}));
     const quint64 nameBox = waitForNewWindow(game, {gameOver});
     QVERIFY2(nameBox, "the name was not asked");
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
-    QVERIFY(xdotool({"type", "--delay", "30", name}));
-    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(focusWindow(nameBox));
+    QVERIFY(typeText(name));
+    QVERIFY(pressKeys({"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
 
     // The game writes the file once the name box is gone, which may be seen a moment earlier.

@@ -19,10 +19,7 @@ bool pointAtPauseItem(Game& game)
         qWarning("the menu bar shows %lld items", qlonglong(ink.size()));
         return false;
     }
-    return xdotool({"search", "--onlyvisible", "--pid", QString::number(game.pid()), "--name",
-                    "^Zembrit$", "mousemove", "--sync", "--window", "%1",
-                    QString::number((ink[1].left + ink[1].right) / 2),
-                    QString::number(bar.height() / 2)});
+    return movePointer(game.window(), (ink[1].left + ink[1].right) / 2, bar.height() / 2);
 }
 
 // The test's looks at the run from the moment the drop key went out: when the test had each
@@ -118,17 +115,16 @@ void TestE2eClearing::runFlashesThenVanishesAndCellsFall()
 
     // Everything but the last drop is on screen as the rules left it.
     QVERIFY(playUpToTheLastDrop(*game, *plan));
-    // Watched from the moment the key goes out: the flash may be over before a helper program
-    // that sent the key has even ended. The pause key and the click go out right behind the
-    // drop, so both come while the run is shown.
+    // Watched from the moment the key goes out. The pause key and the click go out right
+    // behind the drop, so both come while the run is shown.
     if (pauseItem)
         QVERIFY(pointAtPauseItem(*game));
     QElapsedTimer sinceKey;
     sinceKey.start();
     QList<Look> looks{{0, false}};
-    QVERIFY(QProcess::startDetached(
-        QStringLiteral("xdotool"), pauseItem ? QStringList{"key", "space", "key", "f", "click", "1"}
-                                             : QStringList{"key", "space"}));
+    QVERIFY(pressKeys({"space"}));
+    if (pauseItem)
+        QVERIFY(pressKeys({"f"}) && clickButton(1));
 
     // The run turns yellow, stays so for about 300 ms, then the cells above it fall.
     auto runIsYellow = [&](const Screen& s) {

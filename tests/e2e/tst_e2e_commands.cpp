@@ -1,8 +1,8 @@
-// The built game in a real X window, driven by real key and mouse events (XTEST through
-// xdotool) and watched through screenshots of its well.
+// The built game in a real X window, driven by real key and mouse events (XTEST) and watched
+// through screenshots of its well.
 
+#include "fixtures/recordsfixture.h"
 #include "plannedrun.h"
-#include "recordsfixture.h"
 #include "xkeys.h"
 
 #include <QScopeGuard>
@@ -443,19 +443,17 @@ void TestE2eCommands::menuCommandsHeldBackInOneFlashOpenOneWindowAtATime()
     });
     QVERIFY(planned);
     m_game = std::move(planned->game);
-    const QString mainWindow = QString::number(m_game->window());
     QVERIFY(playUpToTheLastDrop(*m_game, planned->plan));
 
     const std::optional<QPoint> about = menuItemPoint(*m_game, 2);
     const std::optional<QPoint> records = menuItemPoint(*m_game, 0, 1);
     QVERIFY(about && records);
-    QVERIFY(xdotool({"mousemove", "--sync", "--window", mainWindow, QString::number(about->x()),
-                     QString::number(about->y())}));
+    QVERIFY(movePointer(m_game->window(), about->x(), about->y()));
     // The drop and both clicks go out at once, so that the clicks come while the run is shown.
-    QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"),
-                                    {"key", "space", "click", "1", "mousemove", "--window",
-                                     mainWindow, QString::number(records->x()),
-                                     QString::number(records->y()), "click", "1"}));
+    QVERIFY(pressKeys({"space"}));
+    QVERIFY(clickButton(1));
+    QVERIFY(movePointer(m_game->window(), records->x(), records->y()));
+    QVERIFY(clickButton(1));
 
     const quint64 aboutWindow = waitForSecondWindow(*m_game);
     QVERIFY2(aboutWindow != 0, "the About window did not open");
@@ -473,16 +471,16 @@ void TestE2eCommands::menuCommandsHeldBackInOneFlashOpenOneWindowAtATime()
     }
 
     // «Закрыть», the About window's own close control, in its middle.
-    QVERIFY(xdotool({"mousemove", "--sync", "--window", QString::number(aboutWindow), "144", "320",
-                     "click", "1"}));
+    QVERIFY(movePointer(aboutWindow, 144, 320));
+    QVERIFY(clickButton(1));
     // Then the records command comes: with no records file, its message.
     const quint64 message = waitForSecondWindow(*m_game, aboutWindow);
     QVERIFY2(message != 0, "the records command did not follow the About window");
     QVERIFY(!visibleWindows(*m_game).contains(aboutWindow));
 
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(message), "key", "Return"}));
+    QVERIFY(focusAndPress(message, {"Return"}));
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(*m_game).size() == 1, ReactionMs);
-    QVERIFY(xdotool({"windowfocus", "--sync", mainWindow, "key", "d"}));
+    QVERIFY(focusAndPress(m_game->window(), {"d"}));
     QVERIFY2(m_game->process().waitForFinished(ReactionMs), "the game is still running");
     QCOMPARE(m_game->process().exitCode(), 0);
 }
@@ -498,7 +496,7 @@ void TestE2eCommands::secondaryWindowsGoByKeyboardAndRestAsTheyLook()
     const auto removeRecords =
         qScopeGuard([this] { QFile::remove(m_dir.filePath(QStringLiteral("zembrit.rec"))); });
     // Away from where the windows open: a move over the About window's labels colours them.
-    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QVERIFY(movePointer(0, 0));
 
     QVERIFY(m_game->keys({"j"}));
     const quint64 about = waitForSecondWindow(*m_game);
@@ -538,7 +536,7 @@ void TestE2eCommands::secondaryWindowsGoByKeyboardAndRestAsTheyLook()
     const std::optional<QPoint> aboutItem = menuItemPoint(*m_game, 2);
     QVERIFY(aboutItem);
     QVERIFY(m_game->clickMenu(aboutItem->x(), aboutItem->y()));
-    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QVERIFY(movePointer(0, 0));
     QCOMPARE(waitForSecondWindow(*m_game), about);
     QCOMPARE(settledPicture(about), aboutAtRest);
     QVERIFY(focusAndPress(about, {"Escape"}));

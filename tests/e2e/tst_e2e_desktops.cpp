@@ -261,7 +261,7 @@ void TestE2eDesktops::initTestCase()
                          QStringLiteral("/platformthemes/libqgtk3.so");
     QVERIFY2(QFile::exists(gtk3), "qt6-gtk-platformtheme is missing");
     // A pointer over a window would light up what it hovers.
-    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QVERIFY(movePointer(0, 0));
 }
 
 void TestE2eDesktops::start(Run& run, const QStringList& variables, const HomeFiles& files,
@@ -450,9 +450,9 @@ void TestE2eDesktops::programsTheGameStartsKeepThePlayersTheme()
     // The centre of the web link: its label's box in the frame (120, 0), in twips.
     const QPoint link((120 + 240 + 3495 / 2) / WellTwipsPerPixel,
                       (4200 + 255 / 2) / WellTwipsPerPixel);
-    QVERIFY(xdotool({"mousemove", "--window", QString::number(about), QString::number(link.x()),
-                     QString::number(link.y()), "click", "1"}));
-    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QVERIFY(movePointer(about, link.x(), link.y()));
+    QVERIFY(clickButton(1));
+    QVERIFY(movePointer(0, 0));
 
     QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(seen).size() > 0; }, ReactionMs),
              "the link handler was not started");

@@ -5,7 +5,6 @@
 
 #include "gamewindow.h"
 #include "recordentry.h"
-#include "xkeys.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -144,7 +143,7 @@ void TestE2eInstalled::recordOfAnInstalledGameGoesToThePlayersDataFolder()
              OwnerOnly);
 
     // The records window opens (it does only when it finds the file) and lists one line.
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(game.window())}));
+    QVERIFY(focusWindow(game.window()));
     QVERIFY(game.keys({"h"}));
     const quint64 records = waitForNewWindow(game);
     QVERIFY2(records, "the records window did not open");

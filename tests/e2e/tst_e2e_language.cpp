@@ -245,24 +245,23 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
     QVERIFY(nameBox && field && !field->extents.isEmpty());
     QVERIFY(focusAndPress(nameBox, {"x"}));
     const QPoint middle = field->extents.center();
-    QVERIFY(xdotool(
-        {"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "3"}));
+    QVERIFY(movePointer(middle.x(), middle.y()) && clickButton(3));
     const quint64 popup = waitForNewWindow(*m_game, {gameOver, nameBox});
     QVERIFY2(popup, "no context menu came up");
     // The menu's window may show a moment before the menu takes the keys: a Down before that
     // selects nothing, and the next one the item after.
     AccessibleNode menu;
     for (int tries = 0; tries < 5 && menu.role != u"popup menu"; ++tries)
-        menu = m_focus->focusHolderAfter([] { return xdotool({"key", "Down"}); }, 2000);
+        menu = m_focus->focusHolderAfter([] { return pressKeys({"Down"}); }, 2000);
     QVERIFY2(menu.role == u"popup menu", qPrintable(shown(menu)));
     QCOMPARE(namesOf(menu, QStringLiteral("menu item")), texts.fieldMenu);
-    QVERIFY(xdotool({"key", "Escape"}));
+    QVERIFY(pressKeys({"Escape"}));
     QVERIFY(QTest::qWaitFor([&] { return !otherWindows(*m_game).contains(popup); }, ReactionMs));
 
     // "José": Windows-1251 has no é; the plain form is shown, then stored.
     QVERIFY(focusAndPress(nameBox, {"ctrl+a", "BackSpace"}));
-    QVERIFY(xdotool({"type", "--delay", "30", QStringLiteral("José")}));
-    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(typeText(QStringLiteral("José")));
+    QVERIFY(pressKeys({"Return"}));
     const AccessibleNode storedAs =
         waitForAccessibleWindow(pid, QStringLiteral("alert message"), {texts.storedAs}, ReactionMs);
     QVERIFY2(!storedAs.role.isEmpty(), "the name's plain form is not shown");

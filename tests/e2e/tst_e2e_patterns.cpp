@@ -2,7 +2,7 @@
 // cell on screen is read back, pixel for pixel, as the picture of the code the game's own
 // rules put there (a plain box by default; in pattern mode the box and its mark).
 
-#include "fakewell.h"
+#include "fakes/fakewell.h"
 #include "game/cline.h"
 #include "gamewindow.h"
 #include "support/cellpictures.h"

@@ -237,13 +237,13 @@ void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
     QVERIFY(focusAndPress(gameOver, {"Return"}));
     const quint64 nameBox = waitForNewWindow(game, {gameOver});
     QVERIFY2(nameBox, "the name was not asked");
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(nameBox)}));
-    QVERIFY(xdotool({"type", "--delay", "30", "Olya"}));
-    QVERIFY(xdotool({"key", "Return"}));
-    // The game waits for the lock now, with nothing over the well. The pause key, which the menu
-    // still offers, must wait too: no command runs in the middle of the game over.
+    QVERIFY(focusWindow(nameBox));
+    QVERIFY(typeText(QStringLiteral("Olya")));
+    QVERIFY(pressKeys({"Return"}));
+    // The game waits for the lock now, with nothing over the well, which the game over cleared.
+    // The pause key, which the menu still offers, must wait too: no command runs in the middle
+    // of the game over.
     QVERIFY(waitForOnlyMainWindow(game));
-    const Screen atGameOver = game.look();
     QVERIFY(focusAndPress(game.window(), {"f"}));
 
     // Five seconds of waiting (longer on a loaded machine), then the message; the game has
@@ -252,10 +252,17 @@ void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
     QVERIFY2(message, "the player was not told");
     QVERIFY(focusAndPress(message, {"Return"}));
     QVERIFY(waitForOnlyMainWindow(game));
-    // A game set going by the key would move the well within a tick.
-    QTest::qWait(1500);
-    QVERIFY2(game.look().cells == atGameOver.cells,
-             qPrintable(describe(atGameOver) + QStringLiteral("\n---\n") + describe(game.last())));
+    // The well shows what the boxes covered once the game has painted it again, which a loaded
+    // machine does late: white, as the game over left it. A game set going by the key would
+    // deal a column within a tick.
+    QVERIFY2(game.waitFor([](const Screen& s) { return s.nonWhiteCount() == 0; }),
+             qPrintable(describe(game.last())));
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < 1500) {
+        QVERIFY2(game.look().nonWhiteCount() == 0, qPrintable(describe(game.last())));
+        QTest::qWait(100);
+    }
     QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("zembrit.rec"))));
     QVERIFY(focusAndPress(game.window(), {"g"}));
     QVERIFY2(game.waitFor([](const Screen& s) { return !s.isWhite(WellEntryColumn, 1); }),

@@ -1,7 +1,7 @@
-#include "fakewell.h"
+#include "fakes/fakewell.h"
+#include "fakes/wellstrings.h"
 #include "game/cline.h"
 #include "game/well.h"
-#include "wellstrings.h"
 
 #include <QTest>
 #include <map>

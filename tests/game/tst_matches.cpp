@@ -1,8 +1,8 @@
-#include "fakewell.h"
+#include "fakes/fakewell.h"
+#include "fakes/wellstrings.h"
 #include "game/matches.h"
 #include "game/paint.h"
 #include "game/well.h"
-#include "wellstrings.h"
 
 #include <QTest>
 

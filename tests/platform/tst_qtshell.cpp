@@ -1,4 +1,4 @@
-#include "fakedesktop.h"
+#include "fakes/fakedesktop.h"
 #include "platform/qt/qtshell.h"
 #include "ui/authorlinks.h"
 

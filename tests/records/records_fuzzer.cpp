@@ -5,7 +5,7 @@
 // one byte longer: such a file takes a thousand times longer to read than most inputs.
 
 #include "exchangeprocedure.h"
-#include "fakes.h"
+#include "fakes/fakes.h"
 #include "platform/codepage.h"
 #include "records/exchangeorder.h"
 #include "records/recordline.h"

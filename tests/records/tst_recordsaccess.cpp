@@ -4,9 +4,9 @@
 // shared files and of a full disk are skipped.
 
 #include "fileidentity.h"
+#include "fixtures/recordsfixture.h"
 #include "folderlock.h"
 #include "probecopy.h"
-#include "recordsfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>

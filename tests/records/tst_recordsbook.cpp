@@ -1,10 +1,9 @@
 // The player's records book: the folder it keeps, and the records beside the program that start
 // the player's own file the first time the book is read or written.
 
-#include "fakes.h"
-#include "platform/appid.h"
+#include "fakes/fakes.h"
+#include "fixtures/recordsfixture.h"
 #include "records/recordsbook.h"
-#include "recordsfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +18,6 @@ namespace {
 const QString OldLine = QStringLiteral("Вася == 50\n");
 const QString OwnLine = QStringLiteral("Петя == 10\n");
 const QString NoFile = QStringLiteral("<no file>");
-
-// An installed game in `root`: the program's folder games/ and the desktop entry under share/,
-// as a package lays them out under /usr, so that the records always go to the data folder.
-QString installedLayout(const QString& root)
-{
-    const QString entries = QDir(root).filePath(QStringLiteral("share/applications"));
-    QFile entry(
-        QDir(entries).filePath(QString::fromLatin1(applicationId) + QStringLiteral(".desktop")));
-    if (!QDir().mkpath(entries) || !QDir().mkpath(QDir(root).filePath(QStringLiteral("games"))) ||
-        !entry.open(QIODevice::WriteOnly))
-        return {};
-    return QDir(root).filePath(QStringLiteral("games"));
-}
 
 QString plainOrNone(const QString& folder)
 {

@@ -1,8 +1,8 @@
+#include "fixtures/recordsfixture.h"
 #include "platform/codepage.h"
 #include "records/recordline.h"
 #include "records/recordsfile.h"
 #include "records/showrecords.h"
-#include "recordsfixture.h"
 
 #include <QDir>
 #include <QFile>

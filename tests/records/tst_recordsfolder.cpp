@@ -5,10 +5,9 @@
 // they run as that user.
 
 #include "fileidentity.h"
-#include "platform/appid.h"
+#include "fixtures/recordsfixture.h"
 #include "probecopy.h"
 #include "records/recordsfolder.h"
-#include "recordsfixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,19 +59,6 @@ uid_t playerId()
 gid_t playerGroupId()
 {
     return geteuid() == 0 ? 65534 : getgid();
-}
-
-// Lays out an installation in `root`: the program's folder games/ and the desktop entry under
-// share/, as a package puts them under /usr. Returns the program's folder.
-QString installedLayout(const QString& root)
-{
-    const QString entries = QDir(root).filePath(QStringLiteral("share/applications"));
-    QFile entry(
-        QDir(entries).filePath(QString::fromLatin1(applicationId) + QStringLiteral(".desktop")));
-    if (!QDir().mkpath(entries) || !QDir().mkpath(QDir(root).filePath(QStringLiteral("games"))) ||
-        !entry.open(QIODevice::WriteOnly))
-        return {};
-    return QDir(root).filePath(QStringLiteral("games"));
 }
 
 } // namespace

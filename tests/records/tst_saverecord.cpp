@@ -1,8 +1,8 @@
-#include "fakes.h"
+#include "fakes/fakes.h"
+#include "fixtures/recordsfixture.h"
 #include "folderlock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
-#include "recordsfixture.h"
 
 #include <QDir>
 #include <QRandomGenerator>

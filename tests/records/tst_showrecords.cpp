@@ -1,7 +1,7 @@
 #include "exchangeprocedure.h"
+#include "fixtures/recordsfixture.h"
 #include "records/exchangeorder.h"
 #include "records/showrecords.h"
-#include "recordsfixture.h"
 
 #include <QDir>
 #include <QRandomGenerator>

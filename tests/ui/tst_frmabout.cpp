@@ -1,11 +1,11 @@
-#include "fakes.h"
-#include "fakeshell.h"
-#include "mainwindowfixture.h"
+#include "fakes/fakes.h"
+#include "fakes/fakeshell.h"
+#include "fixtures/mainwindowfixture.h"
+#include "fixtures/whenmodal.h"
 #include "platform/version.h"
 #include "ui/authorlinks.h"
 #include "ui/frmabout.h"
 #include "ui/wellview.h"
-#include "whenmodal.h"
 #include "windowchecks.h"
 
 #include <QAccessible>

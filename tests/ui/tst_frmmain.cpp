@@ -1,7 +1,7 @@
-#include "fakewindow.h"
+#include "fakes/fakewindow.h"
+#include "fixtures/mainwindowfixture.h"
 #include "game/paint.h"
 #include "game/wellgeometry.h"
-#include "mainwindowfixture.h"
 #include "ui/wellview.h"
 
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // The commands of the main window as the player gives them: clicks on the menu bar and keys
 // on the well, on the offscreen platform.
 
-#include "fakewindow.h"
-#include "mainwindowfixture.h"
+#include "fakes/fakewindow.h"
+#include "fixtures/mainwindowfixture.h"
+#include "fixtures/recordsfixture.h"
+#include "fixtures/whenmodal.h"
 #include "platform/language.h"
-#include "recordsfixture.h"
 #include "ui/wellview.h"
-#include "whenmodal.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "mainwindowfixture.h"
+#include "fixtures/mainwindowfixture.h"
+#include "fixtures/whenmodal.h"
 #include "platform/qt/qtsystem.h"
 #include "records/recordsfile.h"
 #include "records/showrecords.h"
 #include "ui/frmrec.h"
-#include "whenmodal.h"
 #include "windowchecks.h"
 
 #include <QApplication>

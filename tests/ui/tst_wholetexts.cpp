@@ -2,13 +2,13 @@
 // its menu, the About and records windows, and every message and the name entry as their boxes
 // show them. Run at scale factor 1 and 2 (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
 
-#include "fakeshell.h"
-#include "mainwindowfixture.h"
+#include "fakes/fakeshell.h"
+#include "fixtures/mainwindowfixture.h"
+#include "fixtures/whenmodal.h"
 #include "platform/language.h"
 #include "platform/qt/qtsystem.h"
 #include "ui/frmabout.h"
 #include "ui/frmrec.h"
-#include "whenmodal.h"
 
 #include <QAbstractButton>
 #include <QFrame>

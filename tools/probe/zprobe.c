@@ -27,6 +27,15 @@
  *       prints, per sample, the milliseconds until the moved column shows on screen
  *       (the column right of the entry column gets coloured cells, or loses them again).
  *
+ *   zprobe focus PID
+ *       Waits for the process's main window to show (20 s at most), gives it the keyboard
+ *       focus and waits until it has it; prints the window's id.
+ *
+ *   zprobe key KEY...
+ *       Presses and releases each key in turn, as XTEST events to whatever has the focus, as
+ *       the real-window tests send them: keysyms named as X names them ("g", "Right"), or keys
+ *       held together ("ctrl+q").
+ *
  *   zprobe cpu PID
  *       Prints "stat_ms=S exact_ms=E switches=W": the processor time of the process so far,
  *       user and system from /proc/PID/stat (whole clock ticks, exited threads included), the
@@ -36,18 +45,18 @@
  * The window is found by _NET_WM_PID; the well is the WellWidthPx x WellHeightPx area at
  * (WellLeftPx, height - MainClientHeightPx) of the top-level window, whose client area is
  * MainClientWidthPx x MainClientHeightPx below the menu bar (game/wellgeometry.h). The probe
- * looks at windows and pixels through xlook, as the real-window tests do.
+ * looks at windows and pixels through xlook and reads processor time through cputime, as the
+ * real-window tests do.
  */
 #define _GNU_SOURCE
 #include "game/wellgeometry.h"
-#include "xlook.h"
+#include "probe/cputime.h"
+#include "probe/xlook.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -126,85 +135,10 @@ static int allWhite(const XlookPicture* picture)
     return 1;
 }
 
-// The state letter and user + system clock ticks of a process, from /proc/PID/stat; the state
-// is 0 when the process is gone.
-static char processStat(long pid, unsigned long long* ticks)
-{
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%ld/stat", pid);
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return 0;
-    char buf[1024];
-    size_t len = fread(buf, 1, sizeof buf - 1, f);
-    fclose(f);
-    buf[len] = 0;
-    // The name in parentheses may hold anything; the fields are counted after its end.
-    const char* close = strrchr(buf, ')');
-    char state = 0;
-    unsigned long long utime = 0, stime = 0;
-    if (!close || sscanf(close + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &state,
-                         &utime, &stime) != 3)
-        return 0;
-    if (ticks)
-        *ticks = utime + stime;
-    return state;
-}
-
 static int processGone(long pid)
 {
     const char state = processStat(pid, NULL);
     return state == 0 || state == 'Z' || state == 'X';
-}
-
-typedef struct {
-    double statMs;  // user + system, in whole clock ticks
-    double exactMs; // run time of the live threads
-    long switches;  // voluntary and involuntary context switches of the live threads
-} CpuTime;
-
-// The one reader of a process's processor time, for the probe's own figures, the benchmark
-// and the real-window tests alike; 0 when the process is gone.
-static int readCpu(long pid, CpuTime* t)
-{
-    unsigned long long ticks = 0;
-    if (!processStat(pid, &ticks))
-        return 0;
-    t->statMs = ticks * 1000.0 / sysconf(_SC_CLK_TCK);
-    t->exactMs = 0;
-    t->switches = 0;
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%ld/task", pid);
-    DIR* tasks = opendir(path);
-    if (!tasks)
-        return 0;
-    double ns = 0;
-    struct dirent* entry;
-    while ((entry = readdir(tasks))) {
-        if (entry->d_name[0] == '.')
-            continue;
-        char file[PATH_MAX];
-        snprintf(file, sizeof file, "/proc/%ld/task/%s/schedstat", pid, entry->d_name);
-        FILE* f = fopen(file, "r");
-        double run = 0;
-        if (f && fscanf(f, "%lf", &run) == 1)
-            ns += run;
-        if (f)
-            fclose(f);
-        snprintf(file, sizeof file, "/proc/%ld/task/%s/status", pid, entry->d_name);
-        f = fopen(file, "r");
-        char line[256];
-        long n;
-        while (f && fgets(line, sizeof line, f))
-            if (sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1 ||
-                sscanf(line, "nonvoluntary_ctxt_switches: %ld", &n) == 1)
-                t->switches += n;
-        if (f)
-            fclose(f);
-    }
-    closedir(tasks);
-    t->exactMs = ns / 1e6;
-    return 1;
 }
 
 static const char* resultMode = "w"; // "a" when each run adds a line
@@ -277,7 +211,7 @@ static int watch(long pid, int goFd, int readyFd, int timeoutMs, const char* res
                         xlookFree(&well);
                         if (wellWhite) {
                             CpuTime cpu = {0, -1, 0};
-                            readCpu(pid, &cpu);
+                            processCpuTime(pid, &cpu);
                             snprintf(text, sizeof text,
                                      "pid=%ld map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f\n", pid,
                                      mapped, seen, cpu.exactMs);
@@ -512,6 +446,40 @@ static int keylat(int argc, char** argv)
     return 0;
 }
 
+static int focus(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: zprobe focus PID\n");
+        return 2;
+    }
+    const long pid = atol(argv[2]);
+    XSetErrorHandler(ignoreXErrors);
+    Display* dpy = xlookOpen();
+    Window win = None;
+    Geometry g;
+    const double start = nowMs();
+    while (dpy && !findWindow(dpy, pid, &win, &g) && nowMs() - start < 20000 && !processGone(pid))
+        sleepUs(10000);
+    if (!dpy || win == None || !xlookFocus(dpy, win)) {
+        fprintf(stderr, "zprobe: no window of pid %ld took the focus\n", pid);
+        return 2;
+    }
+    printf("%lu\n", (unsigned long)win);
+    xlookClose(dpy);
+    return 0;
+}
+
+static int key(int argc, char** argv)
+{
+    Display* dpy = xlookOpen();
+    if (!dpy || !xlookKeys(dpy, (const char* const*)argv + 2, argc - 2, 12)) {
+        fprintf(stderr, "zprobe: the keys were not sent\n");
+        return 2;
+    }
+    xlookClose(dpy);
+    return 0;
+}
+
 static int cpu(int argc, char** argv)
 {
     if (argc < 3) {
@@ -519,7 +487,7 @@ static int cpu(int argc, char** argv)
         return 2;
     }
     CpuTime t;
-    if (!readCpu(atol(argv[2]), &t)) {
+    if (!processCpuTime(atol(argv[2]), &t)) {
         fprintf(stderr, "zprobe: no process %s\n", argv[2]);
         return 1;
     }
@@ -539,8 +507,12 @@ int main(int argc, char** argv)
         return grab(argc, argv);
     if (argc > 1 && strcmp(argv[1], "keylat") == 0)
         return keylat(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "focus") == 0)
+        return focus(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "key") == 0)
+        return key(argc, argv);
     if (argc > 1 && strcmp(argv[1], "cpu") == 0)
         return cpu(argc, argv);
-    fprintf(stderr, "usage: zprobe start|frame|top|grab|keylat|cpu ...\n");
+    fprintf(stderr, "usage: zprobe start|frame|top|grab|keylat|focus|key|cpu ...\n");
     return 2;
 }
