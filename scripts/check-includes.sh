@@ -7,7 +7,9 @@
 #     only by a target that links its module;
 #   - a CMake file that names something by a path with "..", wherever it stands ("../dir/",
 #     "../file.cpp", a bare ".." or ".../.."), outside a comment: a source compiled once more, a
-#     folder of headers of another folder; what another folder offers comes through its target.
+#     folder of headers of another folder; what another folder offers comes through its target;
+#   - a key or input event of Qt in control/ or game/: the game's commands are its own words,
+#     and ui/ alone maps keys and menu items to them.
 # One grep for each kind of file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,13 +52,18 @@ includes=$(search '^[[:space:]]*#[[:space:]]*include[[:space:]]*("([^"]*/)?\.\./
   -- "${sources[@]}")
 # ".." as a name of its own, not a piece of "...".
 paths=$(search '^[^#]*(^|[^.])\.\.([^.]|$)' -- "${cmake[@]}")
+mapfile -t inner < <(printf '%s\n' "${sources[@]}" | grep -E '^src/(control|game)/')
+input=$(search '\bQt::Key_|\bQ(Key|Input|Mouse|Wheel)Event\b|\bQKeySequence\b|<QKeyEvent>' \
+  -- "${inner[@]}")
 for entry in "${known[@]}"; do
   paths=$(grep -vE "^${entry%%:*}:[0-9]+:.*${entry#*:}" <<<"$paths" || true)
 done
 
-[[ -z $includes && -z $paths ]] && exit 0
+[[ -z $includes && -z $paths && -z $input ]] && exit 0
 [[ -n $includes ]] && printf '%s\n%s\n' "$includes" \
   "include by the folder's own name (\"game/board.h\") or the Qt class name (<QWidget>)"
 [[ -n $paths ]] && printf '%s\n%s\n' "$paths" \
   "reach another folder's files through a target it offers, not by a path with .."
+[[ -n $input ]] && printf '%s\n%s\n' "$input" \
+  "control/ and game/ take the game's commands (control/command.h); ui/ maps keys to them"
 exit 1

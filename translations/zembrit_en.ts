@@ -145,27 +145,6 @@ Options:
         <translation>About</translation>
     </message>
     <message>
-        <source>П (G) - Пуск игрушки;</source>
-        <extracomment>A command&apos;s keys: the letter of this language&apos;s keyboard layout first, the letter on the same key of the other layout in brackets (English: &quot;G (П) - Start the game;&quot;).</extracomment>
-        <translation>G (П) - Start the game;</translation>
-    </message>
-    <message>
-        <source>А (F) - Пауза/возобновление;</source>
-        <translation>F (А) - Pause/resume;</translation>
-    </message>
-    <message>
-        <source>О (J) - О программе;</source>
-        <translation>J (О) - About the program;</translation>
-    </message>
-    <message>
-        <source>Р (H) - Показать рекорды;</source>
-        <translation>H (Р) - Show the records;</translation>
-    </message>
-    <message>
-        <source>В (D) - Конец игры;</source>
-        <translation>D (В) - Quit the game;</translation>
-    </message>
-    <message>
         <source>Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать столбик; пробел - &quot;уронить&quot; столбик.</source>
         <translation>Vertical arrows - shuffle the colours; horizontal ones - move the column; space - &quot;drop&quot; the column.</translation>
     </message>
@@ -180,6 +159,37 @@ Options:
     <message>
         <source>Разработчики Zembrit:</source>
         <translation>The Zembrit developers:</translation>
+    </message>
+    <message>
+        <source>Пуск игрушки</source>
+        <comment>what a command does</comment>
+        <extracomment>What a command&apos;s letter does, in the About window&apos;s list of keys.</extracomment>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>Пауза/возобновление</source>
+        <comment>what a command does</comment>
+        <translation>Pause/resume</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <comment>what a command does</comment>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Показать рекорды</source>
+        <comment>what a command does</comment>
+        <translation>Show the records</translation>
+    </message>
+    <message>
+        <source>Конец игры</source>
+        <comment>what a command does</comment>
+        <translation>Quit the game</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - %3;</source>
+        <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. This language&apos;s layout comes first (English: &quot;%2 (%1) - %3;&quot;, which reads &quot;G (П) - Start the game;&quot;).</extracomment>
+        <translation>%2 (%1) - %3;</translation>
     </message>
 </context>
 <context>

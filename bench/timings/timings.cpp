@@ -77,14 +77,14 @@ void Timings::landings()
         MlGame g(&colours);
         Player player{std::mt19937(3)};
         landings = 0;
-        g.ml.keyPress(QStringLiteral("g"));
+        g.ml.command(Command::Start);
         while (landings < 2000) {
             const bool wasLanded = g.well.Landed;
             const auto messages = g.dialogs.messages.size();
             player.perform(g, player.pick(g, true));
             landings += !wasLanded && g.well.Landed;
             if (g.dialogs.messages.size() > messages)
-                g.ml.keyPress(QStringLiteral("g"));
+                g.ml.command(Command::Start);
         }
     }
     QCOMPARE(landings, 2000);

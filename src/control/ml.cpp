@@ -9,16 +9,11 @@
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
-#include <Qt>
+#include <QString>
 
 namespace {
 
 constexpr int TickMilliseconds = 1000;
-
-bool matches(QChar typed, char16_t latin, char16_t cyrillic)
-{
-    return typed == QChar(latin) || typed == QChar(cyrillic);
-}
 
 } // namespace
 
@@ -97,76 +92,51 @@ void Ml::gameOver()
     m_window.setMenuEnabled(MenuItem::Pause, false);
 }
 
-void Ml::keyDown(int key)
+void Ml::command(Command command, CommandSource source)
+{
+    switch (command) {
+    case Command::Left:
+    case Command::Right:
+    case Command::CycleUp:
+    case Command::CycleDown:
+    case Command::Drop:
+        steer(command);
+        return;
+    case Command::Start:
+    case Command::Pause:
+    case Command::About:
+    case Command::Records:
+        run({command, source});
+        return;
+    case Command::Exit:
+        m_window.endProgram();
+        return;
+    }
+}
+
+void Ml::steer(Command command)
 {
     if (!m_well.Steerable || !m_column)
         return;
-    switch (key) {
-    case Qt::Key_Down:
+    switch (command) {
+    case Command::CycleDown:
         m_column->repaint(1);
         break;
-    case Qt::Key_Up:
+    case Command::CycleUp:
         m_column->repaint(-1);
         break;
-    case Qt::Key_Left:
+    case Command::Left:
         m_column->Move(Direction::Left);
         break;
-    case Qt::Key_Right:
+    case Command::Right:
         m_column->Move(Direction::Right);
         break;
-    case Qt::Key_Space:
+    case Command::Drop:
         m_well.Steerable = false;
         m_column->Fall();
         runHeldBack();
         break;
     default:
-        break;
-    }
-}
-
-void Ml::keyPress(const QString& text)
-{
-    for (const QChar typed : text.toUpper()) {
-        if (matches(typed, u'G', u'П'))
-            run(HeldCommand::StartKey);
-        if (matches(typed, u'F', u'А'))
-            run(HeldCommand::PauseKey);
-        if (matches(typed, u'J', u'О'))
-            run(HeldCommand::AboutKey);
-        if (matches(typed, u'H', u'Р'))
-            run(HeldCommand::RecordsKey);
-        if (matches(typed, u'D', u'В')) {
-            m_window.endProgram();
-            return;
-        }
-    }
-}
-
-bool Ml::mayOpenWindow(const QString& text)
-{
-    for (const QChar typed : text.toUpper())
-        if (matches(typed, u'J', u'О') || matches(typed, u'H', u'Р'))
-            return true;
-    return false;
-}
-
-void Ml::menuClicked(MenuItem item)
-{
-    switch (item) {
-    case MenuItem::Start:
-        run(HeldCommand::StartItem);
-        break;
-    case MenuItem::Pause:
-        run(HeldCommand::PauseItem);
-        break;
-    case MenuItem::About:
-        run(HeldCommand::AboutItem);
-        break;
-    case MenuItem::Rec:
-        run(HeldCommand::RecordsItem);
-        break;
-    case MenuItem::Exit:
-        m_window.endProgram();
         break;
     }
 }
@@ -191,65 +161,54 @@ void Ml::runHeldBack()
         const HeldCommand command = m_heldBack.front();
         m_heldBack.pop_front();
         // A command before it may have disabled its item (the pause or start key does).
-        if (const std::optional<MenuItem> item = menuItemOf(command);
-            item && !m_window.isMenuEnabled(*item))
+        if (command.source == CommandSource::Menu &&
+            !m_window.isMenuEnabled(*menuItemOf(command.command)))
             continue;
         perform(command);
     }
 }
 
-std::optional<MenuItem> Ml::menuItemOf(HeldCommand command)
+void Ml::perform(HeldCommand held)
 {
-    switch (command) {
-    case HeldCommand::StartItem:
-        return MenuItem::Start;
-    case HeldCommand::PauseItem:
-        return MenuItem::Pause;
-    case HeldCommand::AboutItem:
-        return MenuItem::About;
-    case HeldCommand::RecordsItem:
-        return MenuItem::Rec;
-    case HeldCommand::StartKey:
-    case HeldCommand::PauseKey:
-    case HeldCommand::AboutKey:
-    case HeldCommand::RecordsKey:
-        break;
+    if (held.source == CommandSource::Menu) {
+        switch (held.command) {
+        case Command::Start:
+            StartGame();
+            break;
+        case Command::Pause:
+            TogglePause();
+            break;
+        case Command::About:
+            m_window.showAbout();
+            break;
+        case Command::Records:
+            m_window.showRecords();
+            break;
+        default:
+            break;
+        }
+        return;
     }
-    return std::nullopt;
-}
-
-void Ml::perform(HeldCommand command)
-{
     const bool timerOn = m_well.timer.isEnabled();
-    switch (command) {
-    case HeldCommand::StartKey:
+    switch (held.command) {
+    case Command::Start:
         if (!timerOn)
             StartGame();
         updateMenuFromTimer();
         break;
-    case HeldCommand::PauseKey:
+    case Command::Pause:
         m_well.timer.setEnabled(!timerOn);
         updateMenuFromTimer();
         break;
-    case HeldCommand::AboutKey:
+    case Command::About:
         if (!timerOn)
             m_window.showAbout();
         break;
-    case HeldCommand::RecordsKey:
+    case Command::Records:
         if (!timerOn)
             m_window.showRecords();
         break;
-    case HeldCommand::StartItem:
-        StartGame();
-        break;
-    case HeldCommand::PauseItem:
-        TogglePause();
-        break;
-    case HeldCommand::AboutItem:
-        m_window.showAbout();
-        break;
-    case HeldCommand::RecordsItem:
-        m_window.showRecords();
+    default:
         break;
     }
 }

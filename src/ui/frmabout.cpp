@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/authorlinks.h"
+#include "ui/commandkeys.h"
 #include "uifonts.h"
 
 #include <QFrame>
@@ -118,14 +119,6 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     frame->onMouseMove = [this] { frameMouseMove(); };
     m_frame = frame;
 
-    const QString keys[] = {
-        //: A command's keys: the letter of this language's keyboard layout first, the letter on
-        //: the same key of the other layout in brackets (English: "G (П) - Start the game;").
-        tr("П (G) - Пуск игрушки;"), tr("А (F) - Пауза/возобновление;"),
-        tr("О (J) - О программе;"),  tr("Р (H) - Показать рекорды;"),
-        tr("В (D) - Конец игры;"),
-    };
-
     m_title = placed(new QLabel(m_frame), 1, 120, 240, 3735, 375, QString());
     m_title->setFont(uiFont(UiFont::Tahoma, 15.75, true));
     setTextColour(m_title, blue);
@@ -139,8 +132,13 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     rules->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     rules->setWordWrap(true);
 
-    for (int i = 0; i < 5; ++i) {
-        QLabel* key = placed(new QLabel(m_frame), 3 + i, 120, 1560 + 360 * i, 3735, 255, keys[i]);
+    int line = 0;
+    for (const CommandBinding& binding : commandBindings()) {
+        if (!binding.purpose.source)
+            continue;
+        QLabel* key = placed(new QLabel(m_frame), 3 + line, 120, 1560 + 360 * line, 3735, 255,
+                             keyLine(binding));
+        ++line;
         key->setFont(uiFont(UiFont::Fixedsys, 9.75));
         setTextColour(key, darkRed);
         key->setAlignment(Qt::AlignLeft | Qt::AlignTop);

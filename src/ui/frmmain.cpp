@@ -5,6 +5,7 @@
 #include "platform/appid.h"
 #include "platform/dialogs.h"
 #include "records/recordsbook.h"
+#include "ui/commandkeys.h"
 #include "ui/frmabout.h"
 #include "ui/frmrec.h"
 #include "ui/twips.h"
@@ -12,6 +13,7 @@
 #include "uifonts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,19 +36,6 @@ QIcon columnIcon()
         painter.drawRect(QRect(9, i * 8, 13, 7));
     }
     return QIcon(pixmap);
-}
-
-// The Latin letter on the key of a Cyrillic one in the standard Russian layout (ЙЦУКЕН), the
-// letter itself for any other; upper case.
-QChar latinOnTheSameKey(QChar letter)
-{
-    static constexpr char16_t cyrillic[] = u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ";
-    static constexpr char latin[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
-    const QChar upper = letter.toUpper();
-    for (std::size_t i = 0; i + 1 < std::size(cyrillic); ++i)
-        if (upper == QChar(cyrillic[i]))
-            return QChar::fromLatin1(latin[i]);
-    return upper;
 }
 
 // The underlined letter of a caption: the one after a single "&"; none without one.
@@ -97,27 +86,22 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     // The installed theme icon when there is one, so that title bar, dock and menu agree.
     setWindowIcon(gameIcon());
 
-    const struct {
-        MenuItem item;
-        QString caption;
-        bool enabled;
-    } items[] = {
-        //: The menu items: "&" underlines the letter that chooses the item with Alt.
-        {MenuItem::Start, tr("&Пуск"), true},        {MenuItem::Pause, tr("П&ауза"), false},
-        {MenuItem::About, tr("&О программе"), true}, {MenuItem::Rec, tr("&Рекорды"), true},
-        {MenuItem::Exit, tr("&Выход"), true},
-    };
     // The menu font of the desktop the game was drawn for; the five items fit in one row.
     menuBar()->setFont(uiFont(UiFont::Tahoma, 8.25));
-    for (const auto& entry : items) {
-        QAction* action = menuBar()->addAction(entry.caption);
-        action->setEnabled(entry.enabled);
-        if (const QChar letter = mnemonicLetter(entry.caption); !letter.isNull())
+    for (const CommandBinding& binding : commandBindings()) {
+        if (!binding.caption)
+            continue;
+        const MenuItem item = *menuItemOf(binding.command);
+        const QString caption = QCoreApplication::translate("frmMain", binding.caption);
+        QAction* action = menuBar()->addAction(caption);
+        // There is nothing to pause before a game.
+        action->setEnabled(item != MenuItem::Pause);
+        if (const QChar letter = mnemonicLetter(caption); !letter.isNull())
             if (const QChar latin = latinOnTheSameKey(letter); latin != letter.toUpper())
-                m_latinMnemonics[static_cast<int>(entry.item)] = latin.unicode();
+                m_latinMnemonics[static_cast<int>(item)] = latin.unicode();
         connect(action, &QAction::triggered, this,
-                [this, item = entry.item] { give(Input(item)); });
-        m_actions[static_cast<int>(entry.item)] = action;
+                [this, command = binding.command] { give({command, CommandSource::Menu}); });
+        m_actions[static_cast<int>(item)] = action;
     }
 
     auto* client = new QWidget(this);
@@ -167,10 +151,13 @@ frmMain::~frmMain() = default;
 void frmMain::attach(Ml& ml)
 {
     m_ml = &ml;
-    m_well->setKeyHandler([this](int key, const QString& text) { give(Input(key, text)); });
+    m_well->setKeyHandler([this](int key, const QString& text) {
+        for (const Command command : commandsOfKey(key, text))
+            give({command, CommandSource::Key});
+    });
 }
 
-void frmMain::give(Input input)
+void frmMain::give(Given given)
 {
     if (!m_ml)
         return;
@@ -179,22 +166,19 @@ void frmMain::give(Input input)
     // Such a command returns at once and is carried out right after, from the event loop; the
     // commands after it wait their turn, so that all act in the order given. The exit command
     // never waits.
-    const bool opensWindow = input.item
-                                 ? *input.item == MenuItem::About || *input.item == MenuItem::Rec
-                                 : Ml::mayOpenWindow(input.text);
-    if (input.item == MenuItem::Exit || (m_waiting.empty() && !opensWindow)) {
-        perform(input);
+    if (given.command == Command::Exit || (m_waiting.empty() && !mayOpenWindow(given.command))) {
+        m_ml->command(given.command, given.source);
         return;
     }
     // While a landing is cleared the game control holds every command back and opens no
     // window: they go to it now, the waiting ones first, so that those it holds back wait
     // for a window one of them opens, as the rest do.
     if (m_ml->holdsCommandsBack()) {
-        m_waiting.push_back(std::move(input));
+        m_waiting.push_back(given);
         performWaiting();
         return;
     }
-    m_waiting.push_back(std::move(input));
+    m_waiting.push_back(given);
     // While commands wait, one call to carry them out is on its way or under way.
     if (m_waiting.size() == 1)
         QMetaObject::invokeMethod(this, &frmMain::performWaiting, Qt::QueuedConnection);
@@ -204,25 +188,13 @@ void frmMain::performWaiting()
 {
     // Each leaves the queue before it acts; while the window it opens is open, the rest wait here.
     while (!m_waiting.empty()) {
-        const Input next = std::move(m_waiting.front());
+        const Given next = m_waiting.front();
         m_waiting.pop_front();
         // A command before it may have disabled its item, which can no longer be chosen.
-        if (next.item && !isMenuEnabled(*next.item))
+        if (next.source == CommandSource::Menu && !isMenuEnabled(*menuItemOf(next.command)))
             continue;
-        perform(next);
+        m_ml->command(next.command, next.source);
     }
-}
-
-void frmMain::perform(const Input& input)
-{
-    if (input.item) {
-        m_ml->menuClicked(*input.item);
-        return;
-    }
-    // A key is first a key (arrows, Space), then a typed character (the letters).
-    m_ml->keyDown(input.key);
-    if (!input.text.isEmpty())
-        m_ml->keyPress(input.text);
 }
 
 Surface& frmMain::surface()
@@ -310,7 +282,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (m_ml)
-        give(Input(MenuItem::Exit));
+        give({Command::Exit, CommandSource::Menu});
     else
         endProgram();
 }

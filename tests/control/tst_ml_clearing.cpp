@@ -6,18 +6,17 @@
 
 #include "gamestate.h"
 
+#include <QHash>
 #include <QTest>
 
 namespace {
 
-// "key:G" a typed text, "menu:Start" a menu item, "down:Left" a key code on the well.
+// "key:Start" a command given by a key, "menu:Start" a menu item.
 void apply(MlGame& g, const QString& command)
 {
     const QString what = command.section(u':', 0, 0);
     const QString arg = command.section(u':', 1);
-    if (what == "key") {
-        g.ml.keyPress(arg);
-    } else if (what == "menu") {
+    if (what == "menu") {
         const MenuItem item = arg == "Start"   ? MenuItem::Start
                               : arg == "Pause" ? MenuItem::Pause
                               : arg == "About" ? MenuItem::About
@@ -25,14 +24,16 @@ void apply(MlGame& g, const QString& command)
                                                : MenuItem::Exit;
         QVERIFY2(g.window.isMenuEnabled(item), "a disabled item cannot be chosen");
         g.ml.menuClicked(item);
-    } else {
-        const int key = arg == "Left"    ? Qt::Key_Left
-                        : arg == "Right" ? Qt::Key_Right
-                        : arg == "Up"    ? Qt::Key_Up
-                        : arg == "Down"  ? Qt::Key_Down
-                                         : Qt::Key_Space;
-        g.ml.keyDown(key);
+        return;
     }
+    static const QHash<QString, Command> commands = {
+        {"Left", Command::Left},           {"Right", Command::Right}, {"CycleUp", Command::CycleUp},
+        {"CycleDown", Command::CycleDown}, {"Drop", Command::Drop},   {"Start", Command::Start},
+        {"Pause", Command::Pause},         {"About", Command::About}, {"Records", Command::Records},
+        {"Exit", Command::Exit},
+    };
+    QVERIFY2(commands.contains(arg), qPrintable(command));
+    g.ml.command(commands.value(arg));
 }
 
 const QStringList pauseKeyOff = {"Pause off", "About on", "Rec on", "Start on"};
@@ -85,15 +86,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
         // The landing ends with the timer on, so the start key starts nothing.
         {.name = "start key",
          .startedByMenu = byKey,
-         .commands = {"key:G"},
-         .atOnce = {},
-         .afterwards = pauseKeyOn,
-         .newGame = false,
-         .timerOn = true,
-         .menu = keysRunning},
-        {.name = "Cyrillic start key",
-         .startedByMenu = byKey,
-         .commands = {"key:п"},
+         .commands = {"key:Start"},
          .atOnce = {},
          .afterwards = pauseKeyOn,
          .newGame = false,
@@ -109,7 +102,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = menuStarted},
         {.name = "pause key",
          .startedByMenu = byKey,
-         .commands = {"key:F"},
+         .commands = {"key:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOff,
          .newGame = false,
@@ -125,7 +118,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "about key finds the timer on",
          .startedByMenu = byKey,
-         .commands = {"key:J"},
+         .commands = {"key:About"},
          .atOnce = {},
          .afterwards = {},
          .newGame = false,
@@ -133,7 +126,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "records key finds the timer on",
          .startedByMenu = byKey,
-         .commands = {"key:Р"},
+         .commands = {"key:Records"},
          .atOnce = {},
          .afterwards = {},
          .newGame = false,
@@ -141,7 +134,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "pause key then about key",
          .startedByMenu = byKey,
-         .commands = {"key:F", "key:J"},
+         .commands = {"key:Pause", "key:About"},
          .atOnce = {},
          .afterwards = pauseKeyOff + QStringList{"about"},
          .newGame = false,
@@ -149,7 +142,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysPaused},
         {.name = "about key then pause key",
          .startedByMenu = byKey,
-         .commands = {"key:J", "key:F"},
+         .commands = {"key:About", "key:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOff,
          .newGame = false,
@@ -157,7 +150,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysPaused},
         {.name = "pause key then records key",
          .startedByMenu = byKey,
-         .commands = {"key:а", "key:h"},
+         .commands = {"key:Pause", "key:Records"},
          .atOnce = {},
          .afterwards = pauseKeyOff + QStringList{"records"},
          .newGame = false,
@@ -181,7 +174,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = menuStarted},
         {.name = "pause key then start key",
          .startedByMenu = byKey,
-         .commands = {"key:f", "key:g"},
+         .commands = {"key:Pause", "key:Start"},
          .atOnce = {},
          .afterwards = pauseKeyOff + QStringList{"Pause on", "focus"} + pauseKeyOn,
          .newGame = true,
@@ -197,15 +190,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = menuStarted},
         {.name = "exit key",
          .startedByMenu = byKey,
-         .commands = {"key:D"},
-         .atOnce = {"end"},
-         .afterwards = {},
-         .newGame = false,
-         .timerOn = true,
-         .menu = keysRunning},
-        {.name = "Cyrillic exit key",
-         .startedByMenu = byKey,
-         .commands = {"key:в"},
+         .commands = {"key:Exit"},
          .atOnce = {"end"},
          .afterwards = {},
          .newGame = false,
@@ -221,7 +206,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "exit key ahead of a waiting about item",
          .startedByMenu = byMenu,
-         .commands = {"menu:About", "key:d"},
+         .commands = {"menu:About", "key:Exit"},
          .atOnce = {"end"},
          .afterwards = {"about"},
          .newGame = false,
@@ -229,7 +214,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = menuStarted},
         {.name = "steering keys",
          .startedByMenu = byKey,
-         .commands = {"down:Left", "down:Right", "down:Up", "down:Down", "down:Space"},
+         .commands = {"key:Left", "key:Right", "key:CycleUp", "key:CycleDown", "key:Drop"},
          .atOnce = {},
          .afterwards = {},
          .newGame = false,
@@ -240,7 +225,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
         // before it disabled does nothing, as a click on a disabled item would.
         {.name = "pause key then pause item: the item is disabled by then",
          .startedByMenu = byKey,
-         .commands = {"key:F", "menu:Pause"},
+         .commands = {"key:Pause", "menu:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOff,
          .newGame = false,
@@ -248,7 +233,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysPaused},
         {.name = "pause key, pause item, pause key",
          .startedByMenu = byKey,
-         .commands = {"key:F", "menu:Pause", "key:F"},
+         .commands = {"key:Pause", "menu:Pause", "key:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOff + pauseKeyOn,
          .newGame = false,
@@ -256,7 +241,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "pause item then pause key",
          .startedByMenu = byKey,
-         .commands = {"menu:Pause", "key:F"},
+         .commands = {"menu:Pause", "key:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOn,
          .newGame = false,
@@ -264,7 +249,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "pause key twice",
          .startedByMenu = byKey,
-         .commands = {"key:F", "key:F"},
+         .commands = {"key:Pause", "key:Pause"},
          .atOnce = {},
          .afterwards = pauseKeyOff + pauseKeyOn,
          .newGame = false,
@@ -280,7 +265,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = menuStarted},
         {.name = "start key then start item: the item is disabled by then",
          .startedByMenu = byMenu,
-         .commands = {"key:G", "menu:Start"},
+         .commands = {"key:Start", "menu:Start"},
          .atOnce = {},
          .afterwards = pauseKeyOn,
          .newGame = false,
@@ -288,7 +273,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "start item then start key",
          .startedByMenu = byMenu,
-         .commands = {"menu:Start", "key:G"},
+         .commands = {"menu:Start", "key:Start"},
          .atOnce = {},
          .afterwards = QStringList{"Pause on", "focus"} + pauseKeyOn,
          .newGame = true,
@@ -296,7 +281,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "start key then about and records items: disabled by then",
          .startedByMenu = byMenu,
-         .commands = {"key:G", "menu:About", "menu:Rec"},
+         .commands = {"key:Start", "menu:About", "menu:Rec"},
          .atOnce = {},
          .afterwards = pauseKeyOn,
          .newGame = false,
@@ -304,7 +289,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "pause key then about item",
          .startedByMenu = byMenu,
-         .commands = {"key:F", "menu:About"},
+         .commands = {"key:Pause", "menu:About"},
          .atOnce = {},
          .afterwards = pauseKeyOff + QStringList{"about"},
          .newGame = false,
@@ -312,7 +297,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysPaused},
         {.name = "pause item then about key: the timer is off by then",
          .startedByMenu = byKey,
-         .commands = {"menu:Pause", "key:J"},
+         .commands = {"menu:Pause", "key:About"},
          .atOnce = {},
          .afterwards = {"about"},
          .newGame = false,
@@ -320,7 +305,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "pause item then start key: the timer is off by then",
          .startedByMenu = byKey,
-         .commands = {"menu:Pause", "key:G"},
+         .commands = {"menu:Pause", "key:Start"},
          .atOnce = {},
          .afterwards = QStringList{"Pause on", "focus"} + pauseKeyOn,
          .newGame = true,
@@ -328,7 +313,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder_data()
          .menu = keysRunning},
         {.name = "start item then records key: the timer is on by then",
          .startedByMenu = byMenu,
-         .commands = {"menu:Start", "key:H"},
+         .commands = {"menu:Start", "key:Records"},
          .atOnce = {},
          .afterwards = {"Pause on", "focus"},
          .newGame = true,
@@ -361,7 +346,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder()
     if (startedByMenu)
         g.ml.menuClicked(MenuItem::Start);
     else
-        g.ml.keyPress(QStringLiteral("g"));
+        g.ml.command(Command::Start);
     // The dealt column ends in cyan: on the floor it completes a run of four in row 16.
     g.setBoard(wellstrings::parse({".....ccc."}));
     const qsizetype callsBefore = g.window.calls.size();
@@ -394,7 +379,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder()
         QVERIFY(!g.well.Landed);
         QVERIFY(g.timer.fire());
     } else {
-        g.ml.keyDown(Qt::Key_Space);
+        g.ml.command(Command::Drop);
     }
 
     QVERIFY(injected);
@@ -494,7 +479,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .timerOn = true,
                         .menu = menuStarted});
         rows.push_back({.name = first + " then start key",
-                        .commands = {w.command, "key:G"},
+                        .commands = {w.command, "key:Start"},
                         .gameEndsBehind = false,
                         .calls = opened + pauseKeyOn,
                         .behind = {},
@@ -502,7 +487,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .timerOn = true,
                         .menu = keysRunning});
         rows.push_back({.name = first + " then pause key",
-                        .commands = {w.command, "key:F"},
+                        .commands = {w.command, "key:Pause"},
                         .gameEndsBehind = false,
                         .calls = opened + pauseKeyOff,
                         .behind = {},
@@ -510,7 +495,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .timerOn = false,
                         .menu = keysPaused});
         rows.push_back({.name = first + " then about key: the timer is on",
-                        .commands = {w.command, "key:J"},
+                        .commands = {w.command, "key:About"},
                         .gameEndsBehind = false,
                         .calls = opened,
                         .behind = {},
@@ -518,7 +503,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .timerOn = true,
                         .menu = menuStarted});
         rows.push_back({.name = first + " then records key: the timer is on",
-                        .commands = {w.command, "key:H"},
+                        .commands = {w.command, "key:Records"},
                         .gameEndsBehind = false,
                         .calls = opened,
                         .behind = {},
@@ -526,7 +511,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .timerOn = true,
                         .menu = menuStarted});
         rows.push_back({.name = first + " then exit key: it does not wait",
-                        .commands = {w.command, "key:D"},
+                        .commands = {w.command, "key:Exit"},
                         .gameEndsBehind = false,
                         .calls = QStringList{"end"} + opened,
                         .behind = {},
@@ -564,7 +549,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
                         .menu = menuStarted});
         rows.push_back(
             {.name = first + " then about key, game over behind the window: the timer is off",
-             .commands = {w.command, "key:о"},
+             .commands = {w.command, "key:About"},
              .gameEndsBehind = true,
              .calls = opened + gameOverMenu + QStringList{"about"},
              .behind = gameOverMenu,
@@ -572,7 +557,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses_data()
              .timerOn = false,
              .menu = menuAfterGameOver});
         rows.push_back({.name = first + " then records key, game over behind the window",
-                        .commands = {w.command, "key:р"},
+                        .commands = {w.command, "key:Records"},
                         .gameEndsBehind = true,
                         .calls = opened + gameOverMenu + QStringList{"records"},
                         .behind = gameOverMenu,
@@ -648,7 +633,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses()
         QVERIFY(!g.well.Landed);
         QVERIFY(g.timer.fire());
     } else {
-        g.ml.keyDown(Qt::Key_Space);
+        g.ml.command(Command::Drop);
     }
 
     QCOMPARE(g.events.count, 2);

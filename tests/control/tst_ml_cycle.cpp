@@ -242,12 +242,12 @@ void TestMlCycle::spawnTestLooksOnlyAtRowFourOfColumnFive()
     QFETCH(bool, over);
 
     MlGame g;
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
     Board board = emptyBoard();
     for (int x = 1; x <= Board::Width; ++x)
         stack(board, x, stackTops[x - 1]);
     g.setBoard(board);
-    g.ml.keyDown(Qt::Key_Space);
+    g.ml.command(Command::Drop);
     QVERIFY(g.well.Landed);
     QCOMPARE(g.score.text(), QString()); // nothing was cleared
 
@@ -265,7 +265,7 @@ void TestMlCycle::spawnTestLooksOnlyAtRowFourOfColumnFive()
 void TestMlCycle::gameOverShowsTheMessageThenClearsThenStoresThenRestoresTheMenu()
 {
     MlGame g;
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
     Board board = emptyBoard();
     stack(board, 5, 5);
     stack(board, 2, 3);
@@ -314,7 +314,7 @@ void TestMlCycle::recordEntryThatEndsTheProgramLeavesTheMenuAlone()
 {
     MlGame g;
     g.afterRecord = AfterRecord::EndProgram;
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
     Board board = emptyBoard();
     stack(board, 5, 5);
     g.setBoard(board);

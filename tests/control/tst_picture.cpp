@@ -68,7 +68,7 @@ void TestPicture::playRandomGames(const std::function<QStringList(const MlGame&)
     int landings = 0;
     int runs = 0;
     int games = 0;
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
     while (landings < 2000) {
         const bool wasLanded = g.well.Landed;
         const int messages = int(g.dialogs.messages.size());
@@ -79,7 +79,7 @@ void TestPicture::playRandomGames(const std::function<QStringList(const MlGame&)
         if (g.dialogs.messages.size() > messages) {
             ++games; // the game is over and the well white
             COMPARE_WELL(picture(g), emptyWell());
-            g.ml.keyPress(QStringLiteral("g"));
+            g.ml.command(Command::Start);
             QVERIFY(g.timer.isEnabled());
         }
         COMPARE_WELL(picture(g), g.expectedPicture());

@@ -92,6 +92,12 @@ AccessibleNode read(const QDBusConnection& bus, const Reference& reference, int 
     const QDBusReply<QRect> extents = component.call(QStringLiteral("GetExtents"), uint(0));
     if (extents.isValid())
         node.extents = extents.value();
+    if (node.role == u"text") {
+        QDBusInterface text(reference.service, reference.path.path(),
+                            QStringLiteral("org.a11y.atspi.Text"), bus);
+        const QDBusReply<QString> held = text.call(QStringLiteral("GetText"), 0, -1);
+        node.text = held.isValid() ? held.value() : QString();
+    }
     if (depth < 12)
         for (const Reference& child : childrenOf(bus, reference))
             node.children << read(bus, child, depth + 1);

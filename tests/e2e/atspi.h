@@ -18,6 +18,7 @@ struct AccessibleNode {
     QString name;
     bool showing = false; // on screen, as a hidden window is not
     QRect extents;        // on the screen, in the screen's pixels
+    QString text;         // what a text field holds
     QList<AccessibleNode> children;
 
     // The names of this node and all below it, depth first, the empty ones left out.

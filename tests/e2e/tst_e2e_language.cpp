@@ -243,7 +243,21 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
     const quint64 nameBox = waitForNewWindow(*m_game, {gameOver});
     const AccessibleNode* field = entry.find(QStringLiteral("text"));
     QVERIFY(nameBox && field && !field->extents.isEmpty());
-    QVERIFY(focusAndPress(nameBox, {"x"}));
+    // Under load the menu was seen to open over a field still empty, every item disabled: the
+    // field is read until it holds the letter, which is typed again if it never comes.
+    bool typed = false;
+    for (int tries = 0; tries < 5 && !typed; ++tries) {
+        QVERIFY(focusAndPress(nameBox, {"x"}));
+        typed = QTest::qWaitFor(
+            [&] {
+                const AccessibleNode now = waitForAccessibleWindow(pid, QStringLiteral("dialog"),
+                                                                   {texts.prompt}, ReactionMs);
+                const AccessibleNode* text = now.find(QStringLiteral("text"));
+                return text && text->text.contains(u'x');
+            },
+            2000);
+    }
+    QVERIFY2(typed, "the name field shows no letter typed");
     const QPoint middle = field->extents.center();
     QVERIFY(movePointer(middle.x(), middle.y()) && clickButton(3));
     const quint64 popup = waitForNewWindow(*m_game, {gameOver, nameBox});

@@ -140,6 +140,8 @@ private slots:
     void commandsBehindAWindowCommandWaitForItsWindow_data();
     void commandsBehindAWindowCommandWaitForItsWindow();
     void windowCommandsGivenInAClearingOpenOneAfterTheOther();
+    void exitWaitsForNoWindowCommand_data();
+    void exitWaitsForNoWindowCommand();
     void menuMnemonicsWorkOnEitherKeyboardLayout_data();
     void menuMnemonicsWorkOnEitherKeyboardLayout();
 };
@@ -440,6 +442,43 @@ void TestFrmMainCommands::windowCommandsGivenInAClearingOpenOneAfterTheOther()
         QCOMPARE(seen, (QStringList{"frmAbout", "frmRec"}));
     }
     QVERIFY(g.events.count > 2);
+}
+
+void TestFrmMainCommands::exitWaitsForNoWindowCommand_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // given at once, in a game paused by key
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("D after J") << QStringList{"J", "D"} << "frmAbout";
+    QTest::newRow("Cyrillic ve after «Рекорды»")
+        << QStringList{"item:Рекорды", QStringLiteral("В")} << "frmRec";
+}
+
+// The exit key, as the exit item, ends the program at once, also while a command that opens a
+// window waits for the event loop.
+void TestFrmMainCommands::exitWaitsForNoWindowCommand()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
+    MainWindowGame g(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QTest::keyClick(g.window.well(), Qt::Key_G);
+    QTest::keyClick(g.window.well(), Qt::Key_F);
+    bool returned = false;
+    WindowWatch watch(returned, g.ml);
+
+    for (const QString& input : inputs)
+        QVERIFY(g.give(input));
+    returned = true;
+
+    QCOMPARE(g.ended, 1);
+    QVERIFY(watch.seen.empty());
+    // The program's end is the test's to carry out: the window command still comes.
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.seen.empty(), WindowWaitMs);
+    QCOMPARE(watch.seen[0].window, window);
 }
 
 void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout_data()

@@ -93,8 +93,8 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
         if (qstrcmp(context, "frmAbout") == 0 &&
-            QString::fromUtf8(source) == QStringLiteral("А (F) - Пауза/возобновление;"))
-            return QStringLiteral("F (А) - Pause the game, or resume it where it stopped;");
+            QString::fromUtf8(source) == QStringLiteral("Пауза/возобновление"))
+            return QStringLiteral("Pause the game, or resume it where it stopped, after a break");
         return {};
     }
     bool isEmpty() const override { return false; }

@@ -21,9 +21,9 @@ struct Well {
     // Set by cline::Move (a step down that lands) and cline::Fall, once ClearMatches is done;
     // cleared by Ml::StartGame and by Ml::tick when it deals the next column.
     bool Landed = false;
-    // The arrow keys and Space may act on the column. Set by Ml when it deals a column
-    // (StartGame and the tick); cleared by Space in Ml::keyDown before cline::Fall, and by
-    // cline::Move when the column lands.
+    // The steering commands (the arrow keys and Space) may act on the column. Set by Ml when
+    // it deals a column (StartGame and the tick); cleared by the drop command before
+    // cline::Fall, and by cline::Move when the column lands.
     bool Steerable = false;
     // ClearMatches is running; it lets other events in twice per run. Set and cleared by
     // ClearMatches alone, around its whole work.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/command.h"
 #include "control/mainwindowport.h"
 #include "ui/labelscorebox.h"
 
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <deque>
 #include <functional>
-#include <optional>
 
 class Dialogs;
 class Ml;
@@ -22,11 +22,11 @@ class frmRec;
 struct RecordsListing;
 
 // The main window: the well, the score under it and the five menu items. It turns Qt's
-// events into calls of the game control and does nothing else of its own. A command that may
-// open a window (the About and records items and keys) returns at once and reaches the game
-// control right after, from the event loop; commands given meanwhile follow it in order.
-// It owns the About and records windows: each is created on first use, kept while hidden, and
-// deleted when closed by its close box, so that the next use creates it afresh.
+// events into the game's commands (ui/commandkeys.h) and does nothing else of its own. A command
+// that may open a window (the About and records items and keys) returns at once and reaches the
+// game control right after, from the event loop; commands given meanwhile follow it in order. It
+// owns the About and records windows: each is created on first use, kept while hidden, and deleted
+// when closed by its close box, so that the next use creates it afresh.
 class frmMain final : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
@@ -61,18 +61,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A click on the menu bar or a key on the well, as the game control takes it.
-    struct Input {
-        explicit Input(MenuItem clicked) : item(clicked) {}
-        Input(int pressed, QString typed) : key(pressed), text(std::move(typed)) {}
-
-        std::optional<MenuItem> item; // a menu item; none for a key
-        int key = 0;
-        QString text;
+    // A command from the menu bar or a key on the well.
+    struct Given {
+        Command command;
+        CommandSource source;
     };
-    void give(Input input);
+    void give(Given given);
     void performWaiting();
-    void perform(const Input& input);
 
     RecordsBook& m_book;
     Shell& m_shell;
@@ -88,5 +83,5 @@ private:
     QPointer<frmAbout> m_about;
     QPointer<frmRec> m_records;
     std::function<void()> m_programEnd;
-    std::deque<Input> m_waiting;
+    std::deque<Given> m_waiting;
 };

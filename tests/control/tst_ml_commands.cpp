@@ -1,10 +1,13 @@
-// The keys on the well: the steering keys and the command letters.
+// The commands of the keys on the well and of the menu items: the steering commands, start,
+// pause, the windows and the exit.
 
 #include "gamestate.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(MenuItem)
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(CommandSource)
 
 namespace {
 
@@ -13,18 +16,18 @@ enum class Effect { Nothing, Start, Pause, About, Records, End };
 } // namespace
 Q_DECLARE_METATYPE(Effect)
 
-class TestMlKeys : public QObject {
+class TestMlCommands : public QObject {
     Q_OBJECT
 private slots:
-    void steeringKeysActOnTheFallingColumn_data();
-    void steeringKeysActOnTheFallingColumn();
-    void spaceDropsToTheFloorAndTheGameGoesOn_data();
-    void spaceDropsToTheFloorAndTheGameGoesOn();
-    void keysThatDoNothing_data();
-    void keysThatDoNothing();
+    void steeringActsOnTheFallingColumn_data();
+    void steeringActsOnTheFallingColumn();
+    void dropGoesToTheFloorAndTheGameGoesOn_data();
+    void dropGoesToTheFloorAndTheGameGoesOn();
+    void steeringWithoutAColumnDoesNothing_data();
+    void steeringWithoutAColumnDoesNothing();
 
-    void commandLetters_data();
-    void commandLetters();
+    void keyCommandsAtProgramStart_data();
+    void keyCommandsAtProgramStart();
     void startAndPauseKeysUpdateTheMenu_data();
     void startAndPauseKeysUpdateTheMenu();
     void menuUpdateReadsTheTimerAtEachStep();
@@ -37,35 +40,35 @@ private slots:
     void exitEndsTheProgramAtOnceWithoutARecord();
 };
 
-void TestMlKeys::steeringKeysActOnTheFallingColumn_data()
+void TestMlCommands::steeringActsOnTheFallingColumn_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("colours");
 
     const struct {
         const char* name;
-        int key;
+        Command command;
         int x;
         const char* colours;
     } keys[] = {
-        {"down arrow rotates downward", Qt::Key_Down, 5, "cgbl"},
-        {"up arrow rotates upward", Qt::Key_Up, 5, "blcg"},
-        {"left arrow moves left", Qt::Key_Left, 4, "gblc"},
-        {"right arrow moves right", Qt::Key_Right, 6, "gblc"},
+        {"cycling down rotates downward", Command::CycleDown, 5, "cgbl"},
+        {"cycling up rotates upward", Command::CycleUp, 5, "blcg"},
+        {"left moves left", Command::Left, 4, "gblc"},
+        {"right moves right", Command::Right, 6, "gblc"},
     };
     for (Situation s : {Situation::FallingByKey, Situation::FallingByMenu, Situation::PausedByKey,
                         Situation::PausedByMenu})
         for (const auto& k : keys)
             QTest::addRow("%s, %s", situationName(s), k.name)
-                << s << k.key << k.x << QString::fromLatin1(k.colours);
+                << s << k.command << k.x << QString::fromLatin1(k.colours);
 }
 
-void TestMlKeys::steeringKeysActOnTheFallingColumn()
+void TestMlCommands::steeringActsOnTheFallingColumn()
 {
     QFETCH(Situation, situation);
-    QFETCH(int, key);
+    QFETCH(Command, command);
     QFETCH(int, x);
     QFETCH(QString, colours);
 
@@ -74,7 +77,7 @@ void TestMlKeys::steeringKeysActOnTheFallingColumn()
     const bool timerOn = g.timer.isEnabled();
     const QStringList calls = g.window.calls;
 
-    g.ml.keyDown(key);
+    g.ml.command(command);
 
     COMPARE_WELL(g.picture(), wellWithColumn(x, 2, colours));
     COMPARE_WELL(wellstrings::print(g.well.board), emptyWell());
@@ -84,7 +87,7 @@ void TestMlKeys::steeringKeysActOnTheFallingColumn()
     QVERIFY(!g.well.Landed);
 }
 
-void TestMlKeys::spaceDropsToTheFloorAndTheGameGoesOn_data()
+void TestMlCommands::dropGoesToTheFloorAndTheGameGoesOn_data()
 {
     QTest::addColumn<Situation>("situation");
     QTest::addColumn<QString>("menuAfterwards");
@@ -99,7 +102,7 @@ void TestMlKeys::spaceDropsToTheFloorAndTheGameGoesOn_data()
         << Situation::PausedByMenu << "Start+ Pause+ About+ Rec+ Exit+";
 }
 
-void TestMlKeys::spaceDropsToTheFloorAndTheGameGoesOn()
+void TestMlCommands::dropGoesToTheFloorAndTheGameGoesOn()
 {
     QFETCH(Situation, situation);
     QFETCH(QString, menuAfterwards);
@@ -109,7 +112,7 @@ void TestMlKeys::spaceDropsToTheFloorAndTheGameGoesOn()
     QCOMPARE(g.window.menuStates(), menuAfterwards);
     const QStringList calls = g.window.calls;
 
-    g.ml.keyDown(Qt::Key_Space);
+    g.ml.command(Command::Drop);
 
     COMPARE_WELL(wellstrings::print(g.well.board), wellWithColumn(5, 13, dealtColumn));
     COMPARE_WELL(g.picture(), wellWithColumn(5, 13, dealtColumn));
@@ -126,119 +129,56 @@ void TestMlKeys::spaceDropsToTheFloorAndTheGameGoesOn()
     QCOMPARE(g.drawnColumn(5, 13), dealtColumn);
 }
 
-void TestMlKeys::keysThatDoNothing_data()
+void TestMlCommands::steeringWithoutAColumnDoesNothing_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Command>("command");
 
-    const struct {
-        const char* name;
-        int key;
-    } steering[] = {
-        {"down arrow", Qt::Key_Down},   {"up arrow", Qt::Key_Up}, {"left arrow", Qt::Key_Left},
-        {"right arrow", Qt::Key_Right}, {"space", Qt::Key_Space},
-    };
     for (Situation s : allSituations)
         if (!isSteerable(s))
-            for (const auto& k : steering)
-                QTest::addRow("%s, %s", situationName(s), k.name) << s << k.key;
-
-    const struct {
-        const char* name;
-        int key;
-    } others[] = {
-        {"G as a key code", Qt::Key_G}, {"return", Qt::Key_Return},
-        {"enter", Qt::Key_Enter},       {"page down", Qt::Key_PageDown},
-        {"home", Qt::Key_Home},         {"escape", Qt::Key_Escape},
-        {"tab", Qt::Key_Tab},           {"backspace", Qt::Key_Backspace},
-        {"shift", Qt::Key_Shift},       {"control", Qt::Key_Control},
-    };
-    for (const auto& k : others)
-        QTest::addRow("falling, %s", k.name) << Situation::FallingByKey << k.key;
+            for (const Command c : {Command::CycleDown, Command::CycleUp, Command::Left,
+                                    Command::Right, Command::Drop})
+                QTest::addRow("%s, command %d", situationName(s), int(c)) << s << c;
 }
 
-void TestMlKeys::keysThatDoNothing()
+void TestMlCommands::steeringWithoutAColumnDoesNothing()
 {
     QFETCH(Situation, situation);
-    QFETCH(int, key);
+    QFETCH(Command, command);
 
     MlGame g;
     ENTER(g, situation);
     const QString before = gameState(g);
 
-    g.ml.keyDown(key);
+    g.ml.command(command);
 
     QCOMPARE(gameState(g), before);
 }
 
-void TestMlKeys::commandLetters_data()
+void TestMlCommands::keyCommandsAtProgramStart_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<Effect>("effect");
 
-    const struct {
-        const char* name;
-        const char16_t* text;
-        Effect effect;
-    } rows[] = {
-        {"G", u"G", Effect::Start},
-        {"g", u"g", Effect::Start},
-        {"Cyrillic Pe", u"П", Effect::Start},
-        {"Cyrillic pe", u"п", Effect::Start},
-        {"F", u"F", Effect::Pause},
-        {"f", u"f", Effect::Pause},
-        {"Cyrillic A", u"А", Effect::Pause},
-        {"Cyrillic a", u"а", Effect::Pause},
-        {"J", u"J", Effect::About},
-        {"j", u"j", Effect::About},
-        {"Cyrillic O", u"О", Effect::About},
-        {"Cyrillic o", u"о", Effect::About},
-        {"H", u"H", Effect::Records},
-        {"h", u"h", Effect::Records},
-        {"Cyrillic Er", u"Р", Effect::Records},
-        {"Cyrillic er", u"р", Effect::Records},
-        {"D", u"D", Effect::End},
-        {"d", u"d", Effect::End},
-        {"Cyrillic Ve", u"В", Effect::End},
-        {"Cyrillic ve", u"в", Effect::End},
-        // Latin look-alikes of the Cyrillic letters are other characters.
-        {"Latin A", u"A", Effect::Nothing},
-        {"Latin a", u"a", Effect::Nothing},
-        {"Latin O", u"O", Effect::Nothing},
-        {"Latin o", u"o", Effect::Nothing},
-        {"Latin P", u"P", Effect::Nothing},
-        {"Latin p", u"p", Effect::Nothing},
-        {"Latin B", u"B", Effect::Nothing},
-        {"Latin b", u"b", Effect::Nothing},
-        {"Latin Q", u"Q", Effect::Nothing},
-        {"Latin z", u"z", Effect::Nothing},
-        {"Cyrillic Ge", u"Г", Effect::Nothing},
-        {"Cyrillic ef", u"ф", Effect::Nothing},
-        {"Cyrillic ya", u"я", Effect::Nothing},
-        {"Cyrillic io", u"ё", Effect::Nothing},
-        {"Greek Alpha", u"Α", Effect::Nothing},
-        {"digit 1", u"1", Effect::Nothing},
-        {"digit 0", u"0", Effect::Nothing},
-        {"full stop", u".", Effect::Nothing},
-        {"comma", u",", Effect::Nothing},
-        {"space", u" ", Effect::Nothing},
-        {"return", u"\r", Effect::Nothing},
-        {"control G", u"\x07", Effect::Nothing},
-        {"empty", u"", Effect::Nothing},
-    };
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << QString::fromUtf16(r.text) << r.effect;
+    QTest::newRow("start") << Command::Start << Effect::Start;
+    QTest::newRow("pause") << Command::Pause << Effect::Pause;
+    QTest::newRow("about") << Command::About << Effect::About;
+    QTest::newRow("records") << Command::Records << Effect::Records;
+    QTest::newRow("exit") << Command::Exit << Effect::End;
+    for (const Command c :
+         {Command::Left, Command::Right, Command::CycleUp, Command::CycleDown, Command::Drop})
+        QTest::addRow("steering %d", int(c)) << c << Effect::Nothing;
 }
 
-void TestMlKeys::commandLetters()
+void TestMlCommands::keyCommandsAtProgramStart()
 {
-    QFETCH(QString, text);
+    QFETCH(Command, command);
     QFETCH(Effect, effect);
 
     MlGame g;
     const QString before = gameState(g);
 
-    g.ml.keyPress(text);
+    g.ml.command(command);
 
     switch (effect) {
     case Effect::Nothing:
@@ -274,10 +214,10 @@ void TestMlKeys::commandLetters()
     QVERIFY(g.dialogs.messages.isEmpty());
 }
 
-void TestMlKeys::startAndPauseKeysUpdateTheMenu_data()
+void TestMlCommands::startAndPauseKeysUpdateTheMenu_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("starts");
     QTest::addColumn<bool>("timerOn");
 
@@ -294,16 +234,16 @@ void TestMlKeys::startAndPauseKeysUpdateTheMenu_data()
     };
     for (const auto& s : situations) {
         QTest::addRow("start key, %s", situationName(s.situation))
-            << s.situation << "G" << s.timerOff << true;
+            << s.situation << Command::Start << s.timerOff << true;
         QTest::addRow("pause key, %s", situationName(s.situation))
-            << s.situation << "F" << false << s.timerOff;
+            << s.situation << Command::Pause << false << s.timerOff;
     }
 }
 
-void TestMlKeys::startAndPauseKeysUpdateTheMenu()
+void TestMlCommands::startAndPauseKeysUpdateTheMenu()
 {
     QFETCH(Situation, situation);
-    QFETCH(QString, key);
+    QFETCH(Command, command);
     QFETCH(bool, starts);
     QFETCH(bool, timerOn);
 
@@ -312,7 +252,7 @@ void TestMlKeys::startAndPauseKeysUpdateTheMenu()
     g.score.setText(QStringLiteral("17")); // StartGame empties it
     const qsizetype callsBefore = g.window.calls.size();
 
-    g.ml.keyPress(key);
+    g.ml.command(command);
 
     QCOMPARE(g.score.text().isEmpty(), starts);
     if (starts)
@@ -328,7 +268,7 @@ void TestMlKeys::startAndPauseKeysUpdateTheMenu()
                                             : QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 }
 
-void TestMlKeys::menuUpdateReadsTheTimerAtEachStep()
+void TestMlCommands::menuUpdateReadsTheTimerAtEachStep()
 {
     MlGame g;
     ENTER(g, Situation::FallingByKey);
@@ -338,30 +278,30 @@ void TestMlKeys::menuUpdateReadsTheTimerAtEachStep()
             g.timer.setEnabled(false);
     };
 
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
 
     QCOMPARE(g.window.calls.mid(g.window.calls.size() - 4),
              QStringList({"Pause on", "About on", "Rec on", "Start on"}));
 }
 
-void TestMlKeys::aboutAndRecordsKeysOnlyWhileTheTimerIsOff_data()
+void TestMlCommands::aboutAndRecordsKeysOnlyWhileTheTimerIsOff_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("opens");
 
     for (Situation s : allSituations) {
         const bool timerOff = s == Situation::ProgramStart || s == Situation::PausedByKey ||
                               s == Situation::PausedByMenu || s == Situation::Over;
-        QTest::addRow("about key, %s", situationName(s)) << s << "J" << timerOff;
-        QTest::addRow("records key, %s", situationName(s)) << s << "H" << timerOff;
+        QTest::addRow("about key, %s", situationName(s)) << s << Command::About << timerOff;
+        QTest::addRow("records key, %s", situationName(s)) << s << Command::Records << timerOff;
     }
 }
 
-void TestMlKeys::aboutAndRecordsKeysOnlyWhileTheTimerIsOff()
+void TestMlCommands::aboutAndRecordsKeysOnlyWhileTheTimerIsOff()
 {
     QFETCH(Situation, situation);
-    QFETCH(QString, key);
+    QFETCH(Command, command);
     QFETCH(bool, opens);
 
     MlGame g;
@@ -369,37 +309,37 @@ void TestMlKeys::aboutAndRecordsKeysOnlyWhileTheTimerIsOff()
     const QString before = gameState(g);
     const QStringList calls = g.window.calls;
 
-    g.ml.keyPress(key);
+    g.ml.command(command);
 
     QStringList expected = calls;
     if (opens)
-        expected << (key == "J" ? "about" : "records");
+        expected << (command == Command::About ? "about" : "records");
     QCOMPARE(g.window.calls, expected);
     g.window.calls = calls;
     QCOMPARE(gameState(g), before); // nothing else, not even the menu
 }
 
-void TestMlKeys::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero_data()
+void TestMlCommands::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero_data()
 {
     QTest::addColumn<bool>("offByKey");
     QTest::newRow("switched off by the pause key") << true;
     QTest::newRow("switched off from the menu") << false;
 }
 
-void TestMlKeys::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
+void TestMlCommands::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
 {
     QFETCH(bool, offByKey);
 
     MlGame g;
-    g.ml.keyPress(QStringLiteral("f"));
+    g.ml.command(Command::Pause);
     QVERIFY(g.timer.isEnabled());
     QCOMPARE(g.timer.interval(), 0);
     QVERIFY(!g.timer.fire()); // no tick at interval 0
     QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 
     // The start, About and records keys find the timer on.
-    for (const char16_t* key : {u"g", u"j", u"h", u"п", u"о", u"р"})
-        g.ml.keyPress(QString::fromUtf16(key));
+    for (const Command command : {Command::Start, Command::About, Command::Records})
+        g.ml.command(command);
     QVERIFY(!g.ml.CurColumn());
     QCOMPARE(g.window.aboutCount + g.window.recordsCount, 0);
     QVERIFY(g.surface.ops.empty());
@@ -407,7 +347,7 @@ void TestMlKeys::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
     QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 
     if (offByKey) {
-        g.ml.keyPress(QStringLiteral("f"));
+        g.ml.command(Command::Pause);
         QCOMPARE(g.window.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
     } else {
         g.ml.menuClicked(MenuItem::Pause); // the menu item leaves the menu alone
@@ -415,7 +355,7 @@ void TestMlKeys::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
     }
     QVERIFY(!g.timer.isEnabled());
 
-    g.ml.keyPress(QStringLiteral("g"));
+    g.ml.command(Command::Start);
     QVERIFY(g.ml.CurColumn());
     COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
     QCOMPARE(g.timer.interval(), 1000);
@@ -423,14 +363,14 @@ void TestMlKeys::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
     QCOMPARE(g.drawnColumn(5, 2), dealtColumn);
 }
 
-void TestMlKeys::pauseKeyAfterGameOverRunsGameOverAgain()
+void TestMlCommands::pauseKeyAfterGameOverRunsGameOverAgain()
 {
     MlGame g;
     ENTER(g, Situation::Over);
     QCOMPARE(g.savedScores.size(), 1);
     const QStringList finalBoard = wellstrings::print(g.well.board);
 
-    g.ml.keyPress(QStringLiteral("f"));
+    g.ml.command(Command::Pause);
     QVERIFY(g.timer.isEnabled());
     QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 
@@ -444,22 +384,21 @@ void TestMlKeys::pauseKeyAfterGameOverRunsGameOverAgain()
     QCOMPARE(wellstrings::print(g.well.board), finalBoard);
 }
 
-void TestMlKeys::exitEndsTheProgramAtOnceWithoutARecord_data()
+void TestMlCommands::exitEndsTheProgramAtOnceWithoutARecord_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<QString>("key"); // empty: the menu item
+    QTest::addColumn<CommandSource>("source");
 
     for (Situation s : allSituations) {
-        QTest::addRow("exit key D, %s", situationName(s)) << s << "D";
-        QTest::addRow("exit key ve, %s", situationName(s)) << s << "в";
-        QTest::addRow("exit item, %s", situationName(s)) << s << "";
+        QTest::addRow("exit key, %s", situationName(s)) << s << CommandSource::Key;
+        QTest::addRow("exit item, %s", situationName(s)) << s << CommandSource::Menu;
     }
 }
 
-void TestMlKeys::exitEndsTheProgramAtOnceWithoutARecord()
+void TestMlCommands::exitEndsTheProgramAtOnceWithoutARecord()
 {
     QFETCH(Situation, situation);
-    QFETCH(QString, key);
+    QFETCH(CommandSource, source);
 
     MlGame g;
     ENTER(g, situation);
@@ -468,10 +407,7 @@ void TestMlKeys::exitEndsTheProgramAtOnceWithoutARecord()
     const QStringList calls = g.window.calls;
     const qsizetype saved = g.savedScores.size();
 
-    if (key.isEmpty())
-        g.ml.menuClicked(MenuItem::Exit);
-    else
-        g.ml.keyPress(key);
+    g.ml.command(Command::Exit, source);
 
     QCOMPARE(g.window.calls, calls + QStringList{"end"});
     QCOMPARE(g.savedScores.size(), saved);
@@ -479,5 +415,5 @@ void TestMlKeys::exitEndsTheProgramAtOnceWithoutARecord()
     QCOMPARE(gameState(g), before);
 }
 
-QTEST_GUILESS_MAIN(TestMlKeys)
-#include "tst_ml_keys.moc"
+QTEST_GUILESS_MAIN(TestMlCommands)
+#include "tst_ml_commands.moc"
