@@ -15,13 +15,11 @@ namespace {
 
 constexpr qsizetype TooLong = 15;
 
-// In the player's language, as it is shown: translated when read, once the language is chosen.
-const struct {
-    operator QString() const
-    {
-        return QCoreApplication::translate("NameEntry", "Не могу записать файл рекордов!");
-    }
-} CannotWriteMessage;
+// Translated when shown, in the language chosen by then.
+QString cannotWriteMessage()
+{
+    return QCoreApplication::translate("NameEntry", "Не могу записать файл рекордов!");
+}
 
 // The accepted answer; empty when the player gave no name or cancelled. The records file holds
 // Windows-1251 alone: a letter it lacks is stored in its plain form, which the player is shown
@@ -151,7 +149,7 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
         // does anything at the name that no records file is.
         const OpenRecords file = place.open(RecordsPlace::Access::ReadWrite);
         if (!file) {
-            dialogs.showMessage(CannotWriteMessage);
+            dialogs.showMessage(cannotWriteMessage());
             return SaveResult::CannotWrite;
         }
         // A read that fails is not reported: the file stays as it was and the game goes on.
@@ -172,10 +170,10 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
     case Stored::NoLongerARecord:
         return SaveResult::Done;
     case Stored::NotCreated:
-        dialogs.showMessage(CannotWriteMessage);
+        dialogs.showMessage(cannotWriteMessage());
         return SaveResult::CannotWrite;
     case Stored::NotWritten: // the stored records are whole: the game goes on
-        dialogs.showMessage(CannotWriteMessage);
+        dialogs.showMessage(cannotWriteMessage());
         return SaveResult::Done;
     }
     return SaveResult::Done;
