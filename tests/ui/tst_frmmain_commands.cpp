@@ -119,6 +119,13 @@ struct WindowWatch {
     std::vector<Sighting> seen;
 };
 
+// A records folder that holds one record, so that the records command opens its window.
+struct OneRecord {
+    QTemporaryDir folder;
+    bool written = folder.isValid() &&
+                   recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n"));
+};
+
 // Long enough for a loaded machine; a window that comes ends the wait at once.
 constexpr int WindowWaitMs = 30000;
 
@@ -321,10 +328,9 @@ void TestFrmMainCommands::windowCommandsReturnBeforeTheirWindowOpens()
 {
     QFETCH(QString, input);
     QFETCH(QString, window);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
-    MainWindowGame g(folder.path());
+    const OneRecord records;
+    QVERIFY(records.written);
+    MainWindowGame g(records.folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     bool returned = false;
     WindowWatch watch(returned, g.ml);
@@ -373,10 +379,9 @@ void TestFrmMainCommands::commandsBehindAWindowCommandWaitForItsWindow()
     QFETCH(int, xWhileOpen);
     QFETCH(int, xAfterwards);
     QFETCH(QString, menuAfterwards);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
-    MainWindowGame g(folder.path());
+    const OneRecord records;
+    QVERIFY(records.written);
+    MainWindowGame g(records.folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     QTest::keyClick(g.window.well(), Qt::Key_G);
     QTest::keyClick(g.window.well(), Qt::Key_F);
@@ -404,10 +409,9 @@ void TestFrmMainCommands::commandsBehindAWindowCommandWaitForItsWindow()
 // clearing, and the records window for the About window.
 void TestFrmMainCommands::windowCommandsGivenInAClearingOpenOneAfterTheOther()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
-    MainWindowGame g(folder.path());
+    const OneRecord records;
+    QVERIFY(records.written);
+    MainWindowGame g(records.folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     // From the menu bar, so that both items stay enabled while the game runs.
     QVERIFY(g.click(MenuItem::Start));
@@ -460,10 +464,9 @@ void TestFrmMainCommands::exitWaitsForNoWindowCommand()
 {
     QFETCH(QStringList, inputs);
     QFETCH(QString, window);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(recordsfixture::writePlainText(folder.path(), QStringLiteral("Вася == 50\n")));
-    MainWindowGame g(folder.path());
+    const OneRecord records;
+    QVERIFY(records.written);
+    MainWindowGame g(records.folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     QTest::keyClick(g.window.well(), Qt::Key_G);
     QTest::keyClick(g.window.well(), Qt::Key_F);
