@@ -44,9 +44,24 @@ QStringList namesInManualSection(const QString& page, const QString& section)
     return names;
 }
 
-QString nameOf(const CommandBinding& binding, QKeySequence::SequenceFormat format)
+// The items a page lists the keys in, in the table's order: the steering keys two to an item
+// as the pages pair them (Left, Right | Up, Down | Space), by the names Qt gives them; then each
+// letter's command, its two letters in `letters` ("%1" the Latin one, "%2" the Cyrillic one).
+// The names of an item joined by `separator`.
+QStringList keyItems(QKeySequence::SequenceFormat format, const QString& separator,
+                     const QString& letters)
 {
-    return QKeySequence(binding.key).toString(format);
+    QStringList steering;
+    QStringList items;
+    for (const CommandBinding& binding : commandBindings()) {
+        if (binding.letter == 0)
+            steering << QKeySequence(binding.key).toString(format);
+        else
+            items << letters.arg(latinOnTheSameKey(QChar(binding.letter)), QChar(binding.letter));
+    }
+    return QStringList{steering.mid(0, 2).join(separator), steering.mid(2, 2).join(separator),
+                       steering.mid(4).join(separator)} +
+           items;
 }
 
 } // namespace
@@ -160,21 +175,9 @@ void TestCommandKeys::manualPagesNameEachCommandsKeys()
     const GameLanguage shown(language);
     const QStringList names = namesInManualSection(page, section);
     QVERIFY2(!names.isEmpty(), qPrintable(page));
-    QStringList expected;
-    QStringList steering;
-    for (const CommandBinding& binding : commandBindings()) {
-        if (binding.letter == 0) {
-            steering << nameOf(binding, QKeySequence::NativeText);
-            continue;
-        }
-        const QString cyrillic(QChar(binding.letter));
-        const QString latin(latinOnTheSameKey(QChar(binding.letter)));
-        expected << (language == "ru" ? cyrillic + u'|' + latin : latin + u'|' + cyrillic);
-    }
-    // Left, Right | Up, Down | Space
-    expected.prepend(steering.mid(4).join(u'|'));
-    expected.prepend(steering.mid(2, 2).join(u'|'));
-    expected.prepend(steering.mid(0, 2).join(u'|'));
+    const QStringList expected =
+        keyItems(QKeySequence::NativeText, QStringLiteral("|"),
+                 language == "ru" ? QStringLiteral("%2|%1") : QStringLiteral("%1|%2"));
     QCOMPARE(names.mid(0, expected.size()), expected);
 }
 
@@ -188,18 +191,8 @@ void TestCommandKeys::readmeNamesEachCommandsKeys()
                                         QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& m : row.globalMatch(readme))
         rows << m.captured(1);
-    QStringList steering;
-    QStringList expected;
-    for (const CommandBinding& binding : commandBindings()) {
-        if (binding.letter == 0)
-            steering << nameOf(binding, QKeySequence::PortableText);
-        else
-            expected << QStringLiteral("%1 or %2")
-                            .arg(latinOnTheSameKey(QChar(binding.letter)), QChar(binding.letter));
-    }
-    expected.prepend(steering.mid(4).join(QStringLiteral(", ")));
-    expected.prepend(steering.mid(2, 2).join(QStringLiteral(", ")));
-    expected.prepend(steering.mid(0, 2).join(QStringLiteral(", ")));
+    const QStringList expected =
+        keyItems(QKeySequence::PortableText, QStringLiteral(", "), QStringLiteral("%1 or %2"));
     const qsizetype first = rows.indexOf(expected.first());
     QVERIFY2(first >= 0, qPrintable(rows.join(u'\n')));
     QCOMPARE(rows.mid(first, expected.size()), expected);
