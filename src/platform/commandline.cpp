@@ -138,10 +138,6 @@ QString errorText(const QCommandLineParser& parser, bool parsed, const QStringLi
     return QString();
 }
 
-} // namespace
-
-namespace {
-
 // The game's own options.
 struct GameOptions {
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};

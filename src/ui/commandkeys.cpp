@@ -78,8 +78,8 @@ QString filledByNumber(const QString& pattern, std::initializer_list<QString> va
     filled.reserve(pattern.size());
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
-        const int number =
-            c == u'%' && i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
+        const char16_t next = i + 1 < pattern.size() ? pattern.at(i + 1).unicode() : 0;
+        const int number = c == u'%' && next >= u'1' && next <= u'9' ? next - u'0' : 0;
         if (number >= 1 && std::size_t(number) <= values.size()) {
             filled += *(values.begin() + (number - 1));
             ++i;
