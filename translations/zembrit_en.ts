@@ -36,11 +36,11 @@ Options:
     </message>
     <message>
         <source>параметр требует значения: %1.</source>
-        <translation>option needs a value: %1.</translation>
+        <translation>option &apos;%1&apos; needs a value.</translation>
     </message>
     <message>
         <source>параметр не принимает значения: %1.</source>
-        <translation>option takes no value: %1.</translation>
+        <translation>option &apos;%1&apos; takes no value.</translation>
     </message>
     <message>
         <source>лишний аргумент «%1».</source>
@@ -130,7 +130,7 @@ Options:
     </message>
     <message>
         <source>Для расширения не найдено ассоциации!</source>
-        <translation>No association found for the extension!</translation>
+        <translation>No application is set up to open this link!</translation>
     </message>
     <message>
         <source>DLL не найдена!</source>
@@ -142,11 +142,11 @@ Options:
     </message>
     <message>
         <source>О программе</source>
-        <translation>About</translation>
+        <translation>About Zembrit</translation>
     </message>
     <message>
         <source>Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать столбик; пробел - &quot;уронить&quot; столбик.</source>
-        <translation>Vertical arrows - shuffle the colours; horizontal ones - move the column; space - &quot;drop&quot; the column.</translation>
+        <translation>Up and Down arrows cycle the colours, Left and Right arrows move the column, Space drops it.</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -154,7 +154,7 @@ Options:
     </message>
     <message>
         <source>ZEMBRIT вер %1.%2.%3</source>
-        <translation>ZEMBRIT ver %1.%2.%3</translation>
+        <translation>ZEMBRIT version %1.%2.%3</translation>
     </message>
     <message>
         <source>Разработчики Zembrit:</source>
@@ -164,32 +164,32 @@ Options:
         <source>Пуск игрушки</source>
         <comment>what a command does</comment>
         <extracomment>What a command&apos;s letter does, in the About window&apos;s list of keys.</extracomment>
-        <translation>Start the game</translation>
+        <translation>Start a game</translation>
     </message>
     <message>
         <source>Пауза/возобновление</source>
         <comment>what a command does</comment>
-        <translation>Pause/resume</translation>
+        <translation>Pause or resume</translation>
     </message>
     <message>
         <source>О программе</source>
         <comment>what a command does</comment>
-        <translation>About the program</translation>
+        <translation>About Zembrit</translation>
     </message>
     <message>
         <source>Показать рекорды</source>
         <comment>what a command does</comment>
-        <translation>Show the records</translation>
+        <translation>Show the high scores</translation>
     </message>
     <message>
         <source>Конец игры</source>
         <comment>what a command does</comment>
-        <translation>Quit the game</translation>
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>%1 (%2) - %3;</source>
-        <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. This language&apos;s layout comes first (English: &quot;%2 (%1) - %3;&quot;, which reads &quot;G (П) - Start the game;&quot;).</extracomment>
-        <translation>%2 (%1) - %3;</translation>
+        <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. Each marker is filled by its number, and a line may leave %1 out: outside Russian, name only the Latin letter the player presses (English: &quot;%2 - %3;&quot;, which reads &quot;G - Start a game;&quot;).</extracomment>
+        <translation>%2 - %3;</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@ Options:
     </message>
     <message>
         <source>&amp;Рекорды</source>
-        <translation>&amp;Records</translation>
+        <translation>&amp;High Scores</translation>
     </message>
     <message>
         <source>&amp;Выход</source>
@@ -231,14 +231,14 @@ Options:
     <message>
         <source>Игровое поле</source>
         <extracomment>The well&apos;s name for assistive technology.</extracomment>
-        <translation>Well</translation>
+        <translation>Playing field</translation>
     </message>
 </context>
 <context>
     <name>frmRec</name>
     <message>
         <source>Рекорды</source>
-        <translation>Records</translation>
+        <translation>High Scores</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -246,11 +246,11 @@ Options:
     </message>
     <message>
         <source>Нет таблицы рекордов. Играйте...</source>
-        <translation>No records table yet. Play...</translation>
+        <translation>No high scores yet. Play a game first!</translation>
     </message>
     <message>
         <source>Не удалось прочитать таблицу рекордов!</source>
-        <translation>Could not read the records table!</translation>
+        <translation>Could not read the high scores!</translation>
     </message>
 </context>
 </TS>

@@ -73,11 +73,18 @@ constexpr struct {
 constexpr const char* lookOptions[] = {"platformtheme", "style"};
 
 // An option that the parser refused for its value: given one it takes none, or given none it
-// needs one. `given` is the option as written, without the value.
+// needs one. `name` is the option's name, without dashes and value.
 struct ValueFault {
-    QString given;
+    QString name;
     bool missing;
 };
+
+// An option as the help names it, whichever way it was written: a letter after one dash, a word
+// after two.
+QString withDashes(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
 
 // Finds the refused option by reading the arguments as the parser does: every word that
 // starts with "-" is an option, an option that takes a value takes "=value" or the next
@@ -93,16 +100,15 @@ std::optional<ValueFault> valueFault(const QStringList& arguments, const QString
             continue;
         const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
         const qsizetype assign = argument.indexOf(u'=', dashes);
-        const QString given = assign < 0 ? argument : argument.left(assign);
-        const QString name = given.mid(dashes);
+        const QString name = argument.mid(dashes, assign < 0 ? -1 : assign - dashes);
         if (valued.contains(name)) {
             if (assign >= 0)
                 continue;
             if (i + 1 == arguments.size())
-                return ValueFault{given, true};
+                return ValueFault{name, true};
             ++i; // the value, whatever it looks like
         } else if (flags.contains(name) && assign >= 0) {
-            return ValueFault{given, false};
+            return ValueFault{name, false};
         }
     }
     return std::nullopt;
@@ -113,7 +119,7 @@ QString errorText(const QCommandLineParser& parser, bool parsed, const QStringLi
 {
     if (!parser.unknownOptionNames().isEmpty())
         return text(language, QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»."))
-            .arg(parser.unknownOptionNames().first());
+            .arg(withDashes(parser.unknownOptionNames().first()));
     if (!parsed) {
         // The parser's own text is English; the option is found again from the arguments.
         const std::optional<ValueFault> fault = valueFault(arguments, valued, flags);
@@ -124,7 +130,7 @@ QString errorText(const QCommandLineParser& parser, bool parsed, const QStringLi
                            QT_TRANSLATE_NOOP("CommandLine", "параметр требует значения: %1."))
                     : text(language,
                            QT_TRANSLATE_NOOP("CommandLine", "параметр не принимает значения: %1.")))
-            .arg(fault->given);
+            .arg(withDashes(fault->name));
     }
     if (!parser.positionalArguments().isEmpty())
         return text(language, QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»."))
@@ -132,16 +138,36 @@ QString errorText(const QCommandLineParser& parser, bool parsed, const QStringLi
     return QString();
 }
 
+// The game's own options.
+struct GameOptions {
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption patterns{QStringLiteral("patterns")};
+};
+
 } // namespace
+
+QStringList commandLineOptions()
+{
+    const GameOptions game;
+    QStringList options;
+    for (const QCommandLineOption* option : {&game.help, &game.version, &game.patterns})
+        for (const QString& name : option->names())
+            options << withDashes(name);
+    for (const auto& qt : qtOptions)
+        options << withDashes(QString::fromLatin1(qt.name));
+    return options;
+}
 
 CommandLine parseCommandLine(const QStringList& arguments, const QTranslator* language)
 {
     QCommandLineParser parser;
     // "-patterns" is the option, not six single-letter ones; so is "-platform", as Qt reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption patterns(QStringLiteral("patterns"));
+    const GameOptions game;
+    const QCommandLineOption& help = game.help;
+    const QCommandLineOption& version = game.version;
+    const QCommandLineOption& patterns = game.patterns;
     parser.addOptions({help, version, patterns});
     QStringList valued;
     QStringList flags = help.names() + version.names() + patterns.names();

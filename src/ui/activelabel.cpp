@@ -46,18 +46,40 @@ void ActiveLabel::mouseReleaseEvent(QMouseEvent* event)
         press();
 }
 
-void ActiveLabel::keyPressEvent(QKeyEvent* event)
+namespace {
+
+bool isPressingKey(const QKeyEvent* event)
 {
     const int key = event->key();
-    const bool pressing = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!pressing || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+void ActiveLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressingKey(event)) {
         QLabel::keyPressEvent(event); // Escape and the rest go on to the window
         return;
     }
     event->accept();
-    // A key held down opens a link once.
-    if (!event->isAutoRepeat())
+    // A key held down opens a link once. The X server repeats a held key as a release and a
+    // press at one time, which Qt flags as auto-repeat only when both have arrived together.
+    const bool repeated = event->isAutoRepeat() ||
+                          (event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
+    m_releasedKey = 0;
+    if (!repeated)
         press();
+}
+
+void ActiveLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (isPressingKey(event)) {
+        m_releasedKey = event->key();
+        m_releasedAt = event->timestamp();
+    }
+    QLabel::keyReleaseEvent(event);
 }
 
 void ActiveLabel::paintEvent(QPaintEvent* event)

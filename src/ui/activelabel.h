@@ -27,9 +27,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QAccessible::Role m_role;
     bool m_pressed = false;
+    // The last release of a pressing key, and when: a press of that key at the same time is
+    // the key's auto-repeat, however it is flagged.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };

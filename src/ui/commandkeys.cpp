@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -66,14 +67,40 @@ QChar latinOnTheSameKey(QChar letter)
     return upper;
 }
 
+namespace {
+
+// `pattern` with each marker %1 to %9 replaced by the value of its number, whichever markers the
+// pattern holds: QString::arg() fills the lowest marker present first, so a translation that
+// leaves one out would get the wrong values in the others.
+QString filledByNumber(const QString& pattern, std::initializer_list<QString> values)
+{
+    QString filled;
+    filled.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        const char16_t next = i + 1 < pattern.size() ? pattern.at(i + 1).unicode() : 0;
+        const int number = c == u'%' && next >= u'1' && next <= u'9' ? next - u'0' : 0;
+        if (number >= 1 && std::size_t(number) <= values.size()) {
+            filled += *(values.begin() + (number - 1));
+            ++i;
+        } else {
+            filled += c;
+        }
+    }
+    return filled;
+}
+
+} // namespace
+
 QString keyLine(const CommandBinding& binding)
 {
     const QChar letter(binding.letter);
     //: A command's line in the About window: %1 is its letter on the Russian layout, %2 the
-    //: Latin letter on the same key, %3 what it does. This language's layout comes first
-    //: (English: "%2 (%1) - %3;", which reads "G (П) - Start the game;").
-    return QCoreApplication::translate("frmAbout", "%1 (%2) - %3;")
-        .arg(QString(letter), QString(latinOnTheSameKey(letter)),
-             QCoreApplication::translate("frmAbout", binding.purpose.source,
-                                         binding.purpose.disambiguation));
+    //: Latin letter on the same key, %3 what it does. Each marker is filled by its number, and
+    //: a line may leave %1 out: outside Russian, name only the Latin letter the player presses
+    //: (English: "%2 - %3;", which reads "G - Start a game;").
+    return filledByNumber(QCoreApplication::translate("frmAbout", "%1 (%2) - %3;"),
+                          {QString(letter), QString(latinOnTheSameKey(letter)),
+                           QCoreApplication::translate("frmAbout", binding.purpose.source,
+                                                       binding.purpose.disambiguation)});
 }

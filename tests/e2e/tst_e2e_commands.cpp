@@ -5,6 +5,9 @@
 #include "plannedrun.h"
 #include "xkeys.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -126,6 +129,7 @@ private slots:
     void startItemRestartsOnlyAGameStartedFromTheMenu();
     void menuCommandsHeldBackInOneFlashOpenOneWindowAtATime();
     void secondaryWindowsGoByKeyboardAndRestAsTheyLook();
+    void aLinkHeldDownOpensOnce();
     void qtOptionsAreHandedToQt_data();
     void qtOptionsAreHandedToQt();
 
@@ -561,6 +565,46 @@ void TestE2eCommands::secondaryWindowsGoByKeyboardAndRestAsTheyLook()
     QCOMPARE(settledPicture(records), recordsAtRest);
     QVERIFY(focusAndPress(records, {"Escape"}));
     QVERIFY(waitUntilClosed(*m_game, records));
+}
+
+// Return held down on a link opens it once, however often the X server repeats the key
+// meanwhile: it repeats a held key as a release and a press at one time.
+void TestE2eCommands::aLinkHeldDownOpensOnce()
+{
+    // The link handler that the game starts writes down each link it is handed.
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString opened = tools.filePath(QStringLiteral("opened"));
+    QFile script(tools.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$1\" >> '" + QFile::encodeName(opened) + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       tools.path() + u':' + environment.value(QStringLiteral("PATH")));
+    m_game = std::make_unique<Game>(m_binary, QStringList(), environment);
+    QVERIFY2(m_game->start(), "the game window did not come up");
+    QVERIFY(movePointer(0, 0));
+
+    QVERIFY(m_game->keys({"j"}));
+    const quint64 about = waitForSecondWindow(*m_game);
+    QVERIFY2(about, "the About window did not open");
+    QVERIFY(focusAndPress(about, {"Tab"}));
+    // Held for two and a half seconds: the server starts repeating it after 660 ms, 25 times a
+    // second, and Qt flags a pair as a repeat only where it reads both at once.
+    const char* const held[] = {"Return"};
+    QVERIFY(xlookKeys(lookDisplay(), held, 1, 5000));
+    // Escape comes after every repeat: once the window is closed, the game has read them all.
+    QVERIFY(focusAndPress(about, {"Escape"}));
+    QVERIFY(waitUntilClosed(*m_game, about));
+    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(opened).size() > 0; }, ReactionMs),
+             "the link handler was not started");
+    // A second handler, were one started with the first, has written by now.
+    QTest::qWait(500);
+    QFile handed(opened);
+    QVERIFY(handed.open(QIODevice::ReadOnly));
+    QCOMPARE(handed.readAll(), QByteArray("mailto:zembrit@example.org\n"));
 }
 
 void TestE2eCommands::qtOptionsAreHandedToQt_data()

@@ -59,22 +59,22 @@ const Texts& russian()
 const Texts& english()
 {
     static const Texts texts{
-        {"Start", "Pause", "About", "Records", "Exit"},
+        {"Start", "Pause", "About", "High Scores", "Exit"},
         "Your score:",
-        "About",
-        {"ZEMBRIT ver " ZEMBRIT_RELEASE,
-         "Vertical arrows - shuffle the colours; horizontal ones - move the column; "
-         "space - \"drop\" the column.",
-         "G (П) - Start the game;", "F (А) - Pause/resume;", "J (О) - About the program;",
-         "H (Р) - Show the records;", "D (В) - Quit the game;", "The Zembrit developers:",
+        "About Zembrit",
+        {"ZEMBRIT version " ZEMBRIT_RELEASE,
+         "Up and Down arrows cycle the colours, Left and Right arrows move the column, Space "
+         "drops it.",
+         "G - Start a game;", "F - Pause or resume;", "J - About Zembrit;",
+         "H - Show the high scores;", "D - Exit the program;", "The Zembrit developers:",
          "mailto:zembrit@example.org", "https://zembrit.example.org", "Close"},
-        "No records table yet. Play...",
+        "No high scores yet. Play a game first!",
         "Game over!",
         "What is your name?",
         {"OK", "Cancel"},
         {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"},
         "The name will be stored as: Jose",
-        "Records",
+        "High Scores",
         "Close",
     };
     return texts;

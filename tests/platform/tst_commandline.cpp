@@ -55,18 +55,25 @@ void TestCommandLine::optionsAreRead_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << false << version << QString();
     QTest::newRow("unknown long option")
         << QStringList{"--colours"} << 1 << false << QString()
-        << refusal(QStringLiteral("неизвестный параметр «colours»."));
+        << refusal(QStringLiteral("неизвестный параметр «--colours»."));
+    // An option is named as the help names it: a word after two dashes, a letter after one.
+    QTest::newRow("unknown long option written with one dash")
+        << QStringList{"-colours"} << 1 << false << QString()
+        << refusal(QStringLiteral("неизвестный параметр «--colours»."));
     QTest::newRow("unknown short option") << QStringList{"-x"} << 1 << false << QString()
-                                          << refusal(QStringLiteral("неизвестный параметр «x»."));
+                                          << refusal(QStringLiteral("неизвестный параметр «-x»."));
     QTest::newRow("unknown option beside a known one")
         << QStringList{"--patterns", "--fast"} << 1 << false << QString()
-        << refusal(QStringLiteral("неизвестный параметр «fast»."));
+        << refusal(QStringLiteral("неизвестный параметр «--fast»."));
     QTest::newRow("an argument the game does not take")
         << QStringList{"zembrit.rec"} << 1 << false << QString()
         << refusal(QStringLiteral("лишний аргумент «zembrit.rec»."));
     QTest::newRow("a value for an option that takes none")
         << QStringList{"--patterns=yes"} << 1 << false << QString()
         << refusal(QStringLiteral("параметр не принимает значения: --patterns."));
+    QTest::newRow("a value for a letter's option written with two dashes")
+        << QStringList{"--v=1"} << 1 << false << QString()
+        << refusal(QStringLiteral("параметр не принимает значения: -v."));
 
     // Every option that Qt documents for its programs, in the forms Qt reads, left to
     // QApplication: the game starts.
@@ -121,13 +128,13 @@ void TestCommandLine::optionsAreRead_data()
         << QStringList{"-session", "abc", "-h"} << 0 << false << help << QString();
     QTest::newRow("a Qt option without its value")
         << QStringList{"-session"} << 1 << false << QString()
-        << refusal(QStringLiteral("параметр требует значения: -session."));
+        << refusal(QStringLiteral("параметр требует значения: --session."));
     QTest::newRow("a Qt option without its value after others")
         << QStringList{"--patterns", "-platform", "xcb", "--style"} << 1 << false << QString()
         << refusal(QStringLiteral("параметр требует значения: --style."));
     QTest::newRow("a value for a Qt option that takes none")
         << QStringList{"-reverse=yes"} << 1 << false << QString()
-        << refusal(QStringLiteral("параметр не принимает значения: -reverse."));
+        << refusal(QStringLiteral("параметр не принимает значения: --reverse."));
     QTest::newRow("a value for --help")
         << QStringList{"-style", "Fusion", "--help=all"} << 1 << false << QString()
         << refusal(QStringLiteral("параметр не принимает значения: --help."));
@@ -233,7 +240,7 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
         << c << QStringList{"-style", "Fusion", "-h"} << false << 0 << help << QString();
     QTest::newRow("unknown option")
         << c << QStringList{"--colour-blind"} << false << 1 << QString()
-        << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
+        << refusal(QStringLiteral("неизвестный параметр «--colour-blind»."));
     // A lost answer is a failure, reported on standard error.
     const QString writeError = QStringLiteral("zembrit: ошибка записи: No space left on device\n");
     QTest::newRow("--version to a full device")
@@ -242,7 +249,7 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
         << c << QStringList{"--help"} << true << 1 << QString() << writeError;
     QTest::newRow("unknown option, output to a full device")
         << c << QStringList{"--colour-blind"} << true << 1 << QString()
-        << refusal(QStringLiteral("неизвестный параметр «colour-blind»."));
+        << refusal(QStringLiteral("неизвестный параметр «--colour-blind»."));
 
     // The answer in the player's language: English beside Russian, and English for a language
     // the game does not speak.
@@ -256,10 +263,10 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
         << help << QString();
     QTest::newRow("unknown option in English")
         << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"--colour-blind"} << false << 1
-        << QString() << englishRefusal(QStringLiteral("unknown option 'colour-blind'."));
+        << QString() << englishRefusal(QStringLiteral("unknown option '--colour-blind'."));
     QTest::newRow("a Qt option without its value in English")
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"-session"} << false << 1 << QString()
-        << englishRefusal(QStringLiteral("option needs a value: -session."));
+        << englishRefusal(QStringLiteral("option '--session' needs a value."));
     // Nothing else on standard error, where the locale is not UTF-8 or the system lacks it.
     QTest::newRow("--help under LANG=C")
         << QStringList{"LANG=C"} << QStringList{"--help"} << false << 0 << help << QString();

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 Q_DECLARE_METATYPE(Command)
 
@@ -64,6 +65,22 @@ QStringList keyItems(QKeySequence::SequenceFormat format, const QString& separat
            items;
 }
 
+// Translates the key line alone, into `pattern`.
+class KeyLinePattern final : public QTranslator {
+public:
+    explicit KeyLinePattern(const QString& pattern) : m_pattern(pattern) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "frmAbout") == 0 && qstrcmp(source, "%1 (%2) - %3;") == 0
+                   ? m_pattern
+                   : QString();
+    }
+
+private:
+    QString m_pattern;
+};
+
 } // namespace
 
 class TestCommandKeys : public QObject {
@@ -71,6 +88,10 @@ class TestCommandKeys : public QObject {
 private slots:
     void keysAndLettersGiveTheirCommands_data();
     void keysAndLettersGiveTheirCommands();
+    void keyLinesNameTheLettersPressed_data();
+    void keyLinesNameTheLettersPressed();
+    void keyLinesFillEachMarkerByItsNumber_data();
+    void keyLinesFillEachMarkerByItsNumber();
     void manualPagesNameEachCommandsKeys_data();
     void manualPagesNameEachCommandsKeys();
     void readmeNamesEachCommandsKeys();
@@ -149,6 +170,90 @@ void TestCommandKeys::keysAndLettersGiveTheirCommands()
 
     const std::vector<Command> given = commandsOfKey(key, text);
     QCOMPARE(Commands(given.begin(), given.end()), commands);
+}
+
+void TestCommandKeys::keyLinesNameTheLettersPressed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // exactly; empty: the rule alone
+
+    const QStringList spoken = spokenLanguages();
+    QVERIFY(spoken.contains(QStringLiteral("ru")));
+    QVERIFY(spoken.contains(QStringLiteral("en")));
+    for (const QString& language : spoken) {
+        QStringList lines;
+        if (language == u"ru")
+            lines = QStringList{"П (G) - Пуск игрушки;", "А (F) - Пауза/возобновление;",
+                                "О (J) - О программе;", "Р (H) - Показать рекорды;",
+                                "В (D) - Конец игры;"};
+        else if (language == u"en")
+            lines = QStringList{"G - Start a game;", "F - Pause or resume;", "J - About Zembrit;",
+                                "H - Show the high scores;", "D - Exit the program;"};
+        QTest::newRow(qPrintable(language)) << language << lines;
+    }
+}
+
+// Russian names both letters on a key, as it always has; every other language names only the
+// Latin letter, which its players press: the Russian layout's А, О, Р and В look like Latin
+// letters on other keys.
+void TestCommandKeys::keyLinesNameTheLettersPressed()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+
+    const GameLanguage shown(language);
+    QStringList seen;
+    for (const CommandBinding& binding : commandBindings()) {
+        if (!binding.purpose.source)
+            continue;
+        const QString line = keyLine(binding);
+        seen << line;
+        if (language == u"ru")
+            continue;
+        const QString purpose = QCoreApplication::translate("frmAbout", binding.purpose.source,
+                                                            binding.purpose.disambiguation);
+        QVERIFY2(line.contains(purpose), qPrintable(line));
+        const QString letters = QString(line).remove(purpose);
+        QVERIFY2(letters.contains(latinOnTheSameKey(QChar(binding.letter))), qPrintable(line));
+        QVERIFY2(!letters.contains(QChar(binding.letter)), qPrintable(line));
+    }
+    QCOMPARE(seen.size(), 5);
+    if (!lines.isEmpty())
+        QCOMPARE(seen, lines);
+}
+
+void TestCommandKeys::keyLinesFillEachMarkerByItsNumber_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("line"); // the start command's
+
+    QTest::newRow("all three") << "%1 (%2) - %3;"
+                               << "П (G) - Пуск игрушки;";
+    QTest::newRow("the first left out") << "%2 - %3;"
+                                        << "G - Пуск игрушки;";
+    QTest::newRow("the second left out") << "%1 - %3;"
+                                         << "П - Пуск игрушки;";
+    QTest::newRow("in another order") << "%3: %2 (%1)"
+                                      << "Пуск игрушки: G (П)";
+    QTest::newRow("one twice") << "%2, %2: %3"
+                               << "G, G: Пуск игрушки";
+    QTest::newRow("a percent sign of its own") << "%2 - %3 (100%)"
+                                               << "G - Пуск игрушки (100%)";
+    QTest::newRow("a marker there is no value for") << "%2 - %3 %4"
+                                                    << "G - Пуск игрушки %4";
+}
+
+void TestCommandKeys::keyLinesFillEachMarkerByItsNumber()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, line);
+
+    KeyLinePattern translated(pattern);
+    QCoreApplication::installTranslator(&translated);
+    const QString seen = keyLine(commandBindings()[5]);
+    QCoreApplication::removeTranslator(&translated);
+    QCOMPARE(commandBindings()[5].command, Command::Start);
+    QCOMPARE(seen, line);
 }
 
 void TestCommandKeys::manualPagesNameEachCommandsKeys_data()

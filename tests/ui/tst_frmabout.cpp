@@ -13,8 +13,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -391,6 +394,74 @@ private slots:
         // The keys change no colour: only the pointer does.
         for (int number : {8, 10, 11})
             QCOMPARE(colourOf(window, number), blue);
+    }
+
+    void aHeldKeyOpensALinkOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        // What the focused mail link is sent, in order: "press" or "release", "@" the event's
+        // time, and " repeat" where the event says it is the key's auto-repeat.
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("opens");
+
+        // Held, the X server repeats a key as a release and a press at one time, which Qt
+        // flags as auto-repeat only when it sees both at once; a compositor repeats presses.
+        const QStringList flaggedPresses = {"press@1000", "press@1500 repeat", "press@1533 repeat",
+                                            "press@1566 repeat", "release@1590"};
+        const QStringList flaggedPairs = {"press@1000",        "release@1500 repeat",
+                                          "press@1500 repeat", "release@1533 repeat",
+                                          "press@1533 repeat", "release@1590"};
+        const QStringList unflaggedPairs = {"press@1000",   "release@1500", "press@1500",
+                                            "release@1533", "press@1533",   "release@1590"};
+        const QStringList twice = {"press@1000", "release@1100", "press@1300", "release@1400"};
+        QTest::newRow("return held, presses repeated") << "Return" << flaggedPresses << 1;
+        QTest::newRow("return held, pairs repeated") << "Return" << flaggedPairs << 1;
+        QTest::newRow("return held, pairs repeated unflagged") << "Return" << unflaggedPairs << 1;
+        QTest::newRow("space held, pairs repeated unflagged") << "Space" << unflaggedPairs << 1;
+        QTest::newRow("keypad enter held, pairs repeated unflagged")
+            << "Num+Enter" << unflaggedPairs << 1;
+        QTest::newRow("space held, presses repeated") << "Space" << flaggedPresses << 1;
+        QTest::newRow("return pressed twice") << "Return" << twice << 2;
+        QTest::newRow("return held, then pressed again")
+            << "Return" << unflaggedPairs + QStringList{"press@1800", "release@1850"} << 2;
+        QTest::newRow("return released and another key's press at one time")
+            << "Return" << QStringList{"press@1000", "release@1500", "press@1500 Space"} << 2;
+        // The key was held down before the link had the keyboard.
+        QTest::newRow("return held from elsewhere")
+            << "Return" << QStringList{"press@1500 repeat", "press@1533 repeat", "release@1590"}
+            << 0;
+    }
+    void aHeldKeyOpensALinkOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, events);
+        QFETCH(int, opens);
+        FakeShell shell;
+        ScriptedDialogs dialogs;
+        frmAbout window(shell, dialogs);
+        QVERIFY(showActive(window));
+        typeKeys(window, {"Tab"});
+        QCOMPARE(focusIn(window), QStringLiteral("Label10"));
+
+        static const QRegularExpression form(
+            QStringLiteral("^(press|release)@(\\d+)( repeat)?( Space)?$"));
+        for (const QString& event : events) {
+            const QRegularExpressionMatch m = form.match(event);
+            QVERIFY2(m.hasMatch(), qPrintable(event));
+            const QKeyCombination typed =
+                QKeySequence(m.hasCaptured(4) ? QStringLiteral("Space") : key)[0];
+            QKeyEvent sent(m.captured(1) == u"press" ? QEvent::KeyPress : QEvent::KeyRelease,
+                           typed.key(), typed.keyboardModifiers(),
+                           typed.key() == Qt::Key_Space ? QStringLiteral(" ")
+                                                        : QStringLiteral("\r"),
+                           m.hasCaptured(3));
+            sent.setTimestamp(m.captured(2).toULong());
+            QApplication::sendEvent(QApplication::focusWidget(), &sent);
+        }
+
+        QCOMPARE(shell.documents, QStringList(opens, AuthorLinks::mailLink.toString()));
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(focusIn(window), QStringLiteral("Label10"));
     }
 
     void focusIsMarkedOnlyWhileTheKeyboardIsUsed_data()

@@ -509,7 +509,8 @@ void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout_data()
         {"en", "Alt+S", Qt::Key_S, "Start"},
         {"en", "Alt+P", Qt::Key_P, "Pause"},
         {"en", "Alt+A", Qt::Key_A, "About"},
-        {"en", "Alt+R", Qt::Key_R, "Rec"},
+        {"en", "Alt+H", Qt::Key_H, "Rec"},
+        {"en", "Alt+R, no item's", Qt::Key_R, ""},
         {"en", "Alt+X", Qt::Key_X, "Exit"},
         {"en", "Alt+G, no item's", Qt::Key_G, ""},
     };

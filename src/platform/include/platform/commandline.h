@@ -27,6 +27,10 @@ struct CommandLine {
 // the language of the game's catalogue `language` where it has them.
 CommandLine parseCommandLine(const QStringList& arguments, const QTranslator* language = nullptr);
 
+// Every option the command line takes, the game's own and Qt's, as the help names them: a
+// letter after one dash, a word after two ("-h", "--help", "--platform").
+QStringList commandLineOptions();
+
 // Takes the options out of `argv` that would load a platform theme or a widget style
 // (-platformtheme, -style, with one dash or two, their value after them or after "="), as the
 // game sets the environment's aside: its look is its own. Returns the new count; argv[count] is
