@@ -242,6 +242,8 @@ void TestSaveRecord::nameEntryOffersWhatTheFileCanHold_data()
     QTest::newRow("a line end makes the name fit: 14 characters after it")
         << QStringList{"Абвгдежзийклмн\n", keep} << QStringList{ask(), offer("Абвгдежзийклмн")}
         << none << "Абвгдежзийклмн";
+    QTest::newRow("spaces and a line end: the spaces offered, stored with an empty name")
+        << QStringList{"  \n", keep} << QStringList{ask(), offer("  ")} << none << "";
     QTest::newRow("control characters only: asked again with a word")
         << QStringList{"\n\t", "Оля"} << QStringList{ask(), ask("\n\t")}
         << QStringList{NothingToStore} << "Оля";
