@@ -243,6 +243,11 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
     const quint64 nameBox = waitForNewWindow(*m_game, {gameOver});
     const AccessibleNode* field = entry.find(QStringLiteral("text"));
     QVERIFY(nameBox && field && !field->extents.isEmpty());
+    // The name field tells a screen reader of the new record, in the player's language.
+    const QRegularExpression newRecord(language == u"ru"
+                                           ? QStringLiteral("^Новый рекорд: \\d+ очк(о|а|ов)!$")
+                                           : QStringLiteral("^New high score: \\d+ points?!$"));
+    QVERIFY2(newRecord.match(field->description).hasMatch(), qPrintable(field->description));
     // Under load the menu was seen to open over a field still empty, every item disabled: the
     // field is read until it holds the letter, which is typed again if it never comes.
     bool typed = false;
