@@ -102,7 +102,8 @@ QString askName(Dialogs& dialogs, const ScoreText& score)
     //: Said to a screen reader as the name entry opens, and its description.
     const QString newRecord =
         NameEntry::tr("Новый рекорд: %n очков!", nullptr, static_cast<int>(points));
-    Dialogs::Question question(NameEntry::tr("Как Вас зовут?"), QString(), newRecord);
+    // Told at once the first time the entry opens; its description each time.
+    Dialogs::Question question(NameEntry::tr("Как Вас зовут?"), QString(), newRecord, newRecord);
     for (;;) {
         const QString answer = dialogs.askText(question);
         if (answer.isEmpty())

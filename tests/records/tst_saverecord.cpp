@@ -328,7 +328,8 @@ void TestSaveRecord::nameEntryOffersWhatTheFileCanHold()
     }
 }
 
-// A screen reader hears of the record with the name entry, each time it opens.
+// A screen reader hears of the record as the name entry first opens, and reads it with the entry
+// each time it opens.
 void TestSaveRecord::nameEntryDescribesTheNewRecord()
 {
     QTemporaryDir dir;
@@ -338,6 +339,7 @@ void TestSaveRecord::nameEntryDescribesTheNewRecord()
     QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("120")), dialogs, waiter),
              SaveResult::Done);
     QCOMPARE(dialogs.descriptions, repeated(QStringLiteral("Новый рекорд: 120 очков!"), 2));
+    QCOMPARE(dialogs.announcements, (QStringList{"Новый рекорд: 120 очков!", ""}));
 }
 
 // The texts that count something take the form the count asks for in each language; the

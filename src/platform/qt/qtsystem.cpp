@@ -38,8 +38,8 @@ void QtDialogs::showMessage(const QString& text)
 
 namespace {
 
-// Tells a screen reader `text` at once, as a polite announcement where Qt has one, else as an
-// alert of the widget that carries it as its description.
+// Tells a screen reader `text` at once, as an announcement where Qt has one (6.8), else as an
+// alert of the widget, which carries the text as its description.
 void announce(QWidget& widget, const QString& text)
 {
     if (text.isEmpty() || !QAccessible::isActive())
@@ -66,9 +66,10 @@ QString QtDialogs::askText(const Question& question)
         // The entry has the focus: a screen reader reads its description with it.
         if (auto* entry = dialog.findChild<QLineEdit*>())
             entry->setAccessibleDescription(question.description);
-        QTimer::singleShot(0, &dialog,
-                           [&dialog, &question] { announce(dialog, question.description); });
     }
+    if (!question.announcement.isEmpty())
+        QTimer::singleShot(0, &dialog,
+                           [&dialog, &question] { announce(dialog, question.announcement); });
     // Its buttons are Qt's own, in the player's language from Qt's catalogue: «OK» and «Отмена»
     // in Russian, as the game once set them by hand.
     if (dialog.exec() != QDialog::Accepted)

@@ -7,16 +7,19 @@
 class Dialogs {
 public:
     // A one-line question: the prompt, the text the entry opens with (the player may keep or
-    // change it), and what a screen reader is told when it opens and reads as its description
-    // (none when empty).
+    // change it), what a screen reader reads as its description, and what it is told at once
+    // as the entry opens (none when empty).
     struct Question {
-        Question(QString prompt, QString text = {}, QString description = {})
-            : prompt(std::move(prompt)), text(std::move(text)), description(std::move(description))
+        Question(QString prompt, QString text = {}, QString description = {},
+                 QString announcement = {})
+            : prompt(std::move(prompt)), text(std::move(text)), description(std::move(description)),
+              announcement(std::move(announcement))
         {
         }
         QString prompt;
         QString text;
         QString description;
+        QString announcement;
     };
 
     virtual ~Dialogs() = default;

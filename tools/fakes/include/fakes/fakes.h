@@ -157,13 +157,15 @@ public:
         prompts << question.prompt;
         offered << question.text;
         descriptions << question.description;
+        announcements << question.announcement;
         const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
         return answer == Keep ? question.text : answer;
     }
     QStringList messages;
     QStringList prompts;
-    QStringList offered;      // the text each question opened with
-    QStringList descriptions; // what a screen reader was told of each
+    QStringList offered;       // the text each question opened with
+    QStringList descriptions;  // what a screen reader reads of each
+    QStringList announcements; // what it was told at once as each opened
     QStringList answers;
     std::function<void(const QString&)> onMessage;
 };
