@@ -7,8 +7,10 @@ set -euo pipefail
 
 # The catalogues are made with Qt's lupdate and lrelease (qt6-l10n-tools, found by CMake through
 # qt6-tools-dev); Qt's own texts come in the player's language from qt6-translations-l10n.
+# ICU's transliteration, which spells a name of any script in the letters of the records file,
+# is the same ICU that Qt links (libicu-dev).
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          fonts-dejavu-core fonts-liberation)
+          libicu-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and libclang-rt-dev follow the release's own clang version (14 or 19), for the
   # records fuzzer; the format check takes clang-format 19, which both releases carry. Ninja

@@ -11,12 +11,12 @@ if [[ -f build/test/CMakeCache.txt ]] &&
    ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
   rm -rf build/test
 fi
-# The records fuzzer is built by clang, with its instrumentation throughout, in a configuration
-# of its own (the preset fuzz, in build/fuzz); the tests run it from there.
+# The records fuzzers are built by clang, with its instrumentation throughout, in a configuration
+# of its own (the preset fuzz, in build/fuzz); the tests bring them up to date and run them there.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-  -DZEMBRIT_FUZZER="$PWD/build/fuzz/tests/records/records_fuzzer" >/dev/null
+  -DZEMBRIT_FUZZ_TREE="$PWD/build/fuzz" >/dev/null
 cmake --build build/test --parallel "$(nproc)"
 cd build/test
 ctest --output-on-failure --timeout 300 --parallel "$(($(nproc) * 4))" "$@"

@@ -61,7 +61,15 @@ Options:
     <name>NameEntry</name>
     <message>
         <source>Не могу записать файл рекордов!</source>
-        <translation>Cannot write the records file!</translation>
+        <translation>Could not save the high scores!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Новый рекорд: %n очков!</source>
+        <extracomment>Said to a screen reader as the name entry opens, and its description.</extracomment>
+        <translation>
+            <numerusform>New high score: %n point!</numerusform>
+            <numerusform>New high score: %n points!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Как Вас зовут?</source>
@@ -69,21 +77,37 @@ Options:
     </message>
     <message>
         <source>Так нельзя...</source>
-        <translation>Not allowed...</translation>
+        <extracomment>The answer to a name containing &quot;==&quot;, which the records file uses between the name and the score.</extracomment>
+        <translation>That name is not allowed.</translation>
     </message>
     <message>
         <source>Слишком длинно!</source>
-        <translation>Too long!</translation>
+        <translation>That name is too long!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Слишком длинно: в таблице рекордов это имя займёт %n знаков, а можно не больше 14.</source>
+        <extracomment>%n: the characters of the name in the form the records file holds it.</extracomment>
+        <translation>
+            <numerusform>That name is too long: stored in the high score table it has %n character, and at most 14 fit.</numerusform>
+            <numerusform>That name is too long: stored in the high score table it has %n characters, and at most 14 fit.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>В этом имени нет ни одного знака, который можно записать.</source>
+        <translation>That name has no character the high score table can store.</translation>
+    </message>
+    <message numerus="yes">
         <source>Таблица рекордов не может хранить эти знаки: %1</source>
-        <extracomment>%1: the characters of the name that the records file cannot hold in any form.</extracomment>
-        <translation>The records table cannot hold these characters: %1</translation>
+        <extracomment>%1: the characters of the name that the records file cannot hold in any form, an invisible one by its code (U+200D).</extracomment>
+        <translation>
+            <numerusform>The high score table cannot store this character: %1</numerusform>
+            <numerusform>The high score table cannot store these characters: %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Имя будет записано так: %1</source>
-        <extracomment>%1: the name as the records file holds it, shown before it is stored.</extracomment>
-        <translation>The name will be stored as: %1</translation>
+        <source>Таблица рекордов запишет имя так. Оставьте его или исправьте:</source>
+        <extracomment>Prompt of the name entry when it opens with the name as the records file holds it, which the player may keep or change.</extracomment>
+        <translation>The high score table will store the name like this. Keep it or change it:</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,12 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -108,23 +112,103 @@ std::optional<QString> plainForm(char32_t character)
     return plain;
 }
 
+// Latin letters for a script the code page lacks, by ICU's transliteration (the same rules
+// as the desktop's input methods and search use): 李雷 → li lei, Ελένη → Elene. None when ICU
+// has not got the rules.
+const icu::Transliterator* transliterator()
+{
+    static const std::unique_ptr<icu::Transliterator> instance = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return instance.get();
+}
+
+QString transliterated(const QString& text)
+{
+    const icu::Transliterator* rules = transliterator();
+    if (!rules)
+        return text;
+    icu::UnicodeString buffer(reinterpret_cast<const UChar*>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+    rules->transliterate(buffer);
+    return QString(reinterpret_cast<const QChar*>(buffer.getBuffer()), buffer.length());
+}
+
+bool allInCodePage(const QString& text)
+{
+    const auto characters = text.toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(), inCodePage);
+}
+
+// A letter only transliteration spells: into characters the code page has, and not to nothing.
+bool transliterates(char32_t character)
+{
+    const QString alone = QString::fromUcs4(&character, 1);
+    const QString latin = transliterated(alone);
+    return !latin.trimmed().isEmpty() && latin != alone && allInCodePage(latin);
+}
+
+bool hasCase(const QString& text)
+{
+    const auto characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(), [](char32_t character) {
+        const QChar::Category category = QChar::category(character);
+        return category == QChar::Letter_Uppercase || category == QChar::Letter_Lowercase ||
+               category == QChar::Letter_Titlecase;
+    });
+}
+
+// A run of such letters spelt together, as syllables and kana pairs need. A script without
+// capitals (Han, kana, Hangul, Arabic, Hebrew) gives a capital to each word, as names are
+// written in Latin letters.
+QString latinSpelling(const QString& run)
+{
+    QString latin = transliterated(run);
+    if (!allInCodePage(latin)) {
+        latin.clear();
+        for (const char32_t character : run.toUcs4())
+            latin += transliterated(QString::fromUcs4(&character, 1));
+    }
+    if (!hasCase(run)) {
+        for (qsizetype i = 0; i < latin.size(); ++i)
+            if (i == 0 || latin[i - 1] == u' ')
+                latin[i] = latin[i].toUpper();
+    }
+    return latin;
+}
+
 } // namespace
 
 Windows1251Form windows1251Form(QStringView text)
 {
     Windows1251Form form;
+    QString run;
+    const auto endRun = [&form, &run] {
+        if (!run.isEmpty())
+            form.text += latinSpelling(run);
+        run.clear();
+    };
     for (const char32_t character :
          text.toString().normalized(QString::NormalizationForm_C).toUcs4()) {
         if (inCodePage(character)) {
+            endRun();
             form.text += QChar(char16_t(character));
         } else if (const std::optional<QString> plain = plainForm(character)) {
+            endRun();
             form.text += *plain;
+        } else if (transliterates(character)) {
+            run += QString::fromUcs4(&character, 1);
         } else {
+            endRun();
             const QString typed = QString::fromUcs4(&character, 1);
             form.text += typed;
             if (!form.unkept.contains(typed))
                 form.unkept += typed;
         }
     }
+    endRun();
     return form;
 }

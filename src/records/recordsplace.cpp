@@ -398,7 +398,8 @@ RecordsPlace::Written RecordsPlace::writeOver(const OpenRecords& file,
     if (fstat(descriptor, &old) != 0)
         return Written::Failed;
     const qsizetype done = writeFromTheStart(descriptor, bytes);
-    if (done == bytes.size() && ftruncate(descriptor, bytes.size()) == 0)
+    // Stored only once on the disk, as the new file is before it takes the name.
+    if (done == bytes.size() && ftruncate(descriptor, bytes.size()) == 0 && fsync(descriptor) == 0)
         return Written::Yes;
     if (done > old.st_size && ftruncate(descriptor, old.st_size) != 0) {
         // The old length could not be had back: what was written of the new line stays after

@@ -9,44 +9,141 @@
 #include "recordsplace.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
 
+// The texts of the name entry, translated when shown, in the language chosen by then.
+class NameEntry {
+    Q_DECLARE_TR_FUNCTIONS(NameEntry)
+};
+
 constexpr qsizetype TooLong = 15;
 
-// Translated when shown, in the language chosen by then.
 QString cannotWriteMessage()
 {
-    return QCoreApplication::translate("NameEntry", "Не могу записать файл рекордов!");
+    return NameEntry::tr("Не могу записать файл рекордов!");
+}
+
+qsizetype characterCount(const QString& text)
+{
+    return text.toUcs4().size(); // characters, not UTF-16 halves
+}
+
+// A name is one line: control characters (C0, DEL, C1 with its next-line character) and the
+// line and paragraph separators are taken out, so a pasted line end splits no record.
+QString oneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029)
+            continue;
+        line += c;
+    }
+    return line;
+}
+
+// Characters that show nothing, or nothing a player could name: told by their code.
+bool invisible(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The characters the records file cannot hold, as the refusal names them: each visible one as
+// it is, each invisible one by its code (U+200D).
+QString named(const QString& characters)
+{
+    QStringList names;
+    for (const char32_t character : characters.toUcs4())
+        names << (invisible(character) ? QStringLiteral("U+%1")
+                                             .arg(quint32(character), 4, 16, QLatin1Char('0'))
+                                             .toUpper()
+                                       : QString::fromUcs4(&character, 1));
+    return names.join(u' ');
+}
+
+// Nothing of the name can be stored: it held only characters taken out, lone accents or
+// invisible characters the file cannot hold.
+bool nothingToStore(const Windows1251Form& name)
+{
+    const auto unkept = name.unkept.toUcs4();
+    for (const char32_t character : name.text.toUcs4())
+        if (!unkept.contains(character) || !invisible(character))
+            return false;
+    return true;
 }
 
 // The accepted answer; empty when the player gave no name or cancelled. The records file holds
-// Windows-1251 alone: a letter it lacks is stored in its plain form, which the player is shown
-// first, and a name with a letter that has none is asked again, naming it.
-QString askName(Dialogs& dialogs)
+// Windows-1251 alone: a name it cannot hold as typed is offered in the entry in the form it can
+// (a letter's plain form, other scripts in Latin letters, without control characters), which
+// the player keeps or changes, and which is checked again. After a refusal the entry opens with
+// what was typed, or with the plain form when that alone is too long.
+QString askName(Dialogs& dialogs, const ScoreText& score)
 {
+    const double points = std::clamp(numericValue(score.text), 0.0, 2147483647.0);
+    //: Said to a screen reader as the name entry opens, and its description.
+    const QString newRecord =
+        NameEntry::tr("Новый рекорд: %n очков!", nullptr, static_cast<int>(points));
+    // Told at once the first time the entry opens; its description each time.
+    Dialogs::Question question(NameEntry::tr("Как Вас зовут?"), QString(), newRecord, newRecord);
     for (;;) {
-        const QString answer =
-            dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
-        const Windows1251Form name = windows1251Form(answer);
-        if (name.text.contains(u"=="))
-            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Так нельзя..."));
-        else if (name.text.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
-            dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
-        else if (!name.unkept.isEmpty())
-            //: %1: the characters of the name that the records file cannot hold in any form.
-            dialogs.showMessage(QCoreApplication::translate(
-                                    "NameEntry", "Таблица рекордов не может хранить эти знаки: %1")
-                                    .arg(name.unkept));
-        else if (name.text == answer.normalized(QString::NormalizationForm_C))
+        const QString answer = dialogs.askText(question);
+        if (answer.isEmpty())
             return answer;
-        else {
-            //: %1: the name as the records file holds it, shown before it is stored.
+        question = Dialogs::Question(NameEntry::tr("Как Вас зовут?"), answer, newRecord);
+        const QString typed = oneLine(answer);
+        const Windows1251Form name = windows1251Form(typed);
+        const qsizetype length = characterCount(name.text);
+        if (name.text.contains(u"==")) {
+            //: The answer to a name containing "==", which the records file uses between the
+            //: name and the score.
+            dialogs.showMessage(NameEntry::tr("Так нельзя..."));
+        } else if (characterCount(typed) >= TooLong) {
+            dialogs.showMessage(NameEntry::tr("Слишком длинно!"));
+        } else if (length >= TooLong) {
+            //: %n: the characters of the name in the form the records file holds it.
+            dialogs.showMessage(NameEntry::tr("Слишком длинно: в таблице рекордов это имя займёт "
+                                              "%n знаков, а можно не больше 14.",
+                                              nullptr, static_cast<int>(length)));
+            question.text = trimSpaces(name.text);
+        } else if (nothingToStore(name)) {
             dialogs.showMessage(
-                QCoreApplication::translate("NameEntry", "Имя будет записано так: %1")
-                    .arg(trimSpaces(name.text)));
-            return name.text;
+                NameEntry::tr("В этом имени нет ни одного знака, который можно записать."));
+        } else if (!name.unkept.isEmpty()) {
+            const qsizetype count = characterCount(name.unkept);
+            //: %1: the characters of the name that the records file cannot hold in any form,
+            //: an invisible one by its code (U+200D).
+            dialogs.showMessage(NameEntry::tr("Таблица рекордов не может хранить эти знаки: %1",
+                                              nullptr, static_cast<int>(count))
+                                    .arg(named(name.unkept)));
+        } else if (name.text == answer.normalized(QString::NormalizationForm_C)) {
+            return answer;
+        } else {
+            //: Prompt of the name entry when it opens with the name as the records file holds
+            //: it, which the player may keep or change.
+            // Without the outer spaces, which are not stored, unless it is spaces alone.
+            const QString trimmed = trimSpaces(name.text);
+            question = Dialogs::Question(
+                NameEntry::tr("Таблица рекордов запишет имя так. Оставьте его или исправьте:"),
+                trimmed.isEmpty() ? name.text : trimmed, newRecord);
         }
     }
 }
@@ -158,7 +255,7 @@ SaveResult SaveRecord(const QString& folder, const ScoreText& score, Dialogs& di
             return SaveResult::Done;
     }
 
-    const QString answer = askName(dialogs);
+    const QString answer = askName(dialogs, score);
     if (answer.isEmpty())
         return SaveResult::Done;
 

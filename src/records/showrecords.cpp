@@ -33,20 +33,25 @@ RecordsListing ShowRecords(const QString& folder)
         bytes = place.read(file);
     if (!bytes)
         return listing;
+    listing.state = RecordsListing::State::Listed;
+    listing.lines = listedLines(*bytes);
+    return listing;
+}
 
+QStringList listedLines(QByteArrayView fileBytes)
+{
     // Every record line is listed, however many the file holds.
     QStringList entries;
     std::vector<std::int16_t> scores;
-    for (const QString& line : splitLines(plainTextOf(*bytes))) {
+    for (const QString& line : splitLines(plainTextOf(fileBytes))) {
         if (const std::optional<DisplayReading> reading = displayReading(line)) {
             entries.append(listLine(*reading));
             scores.push_back(reading->score);
         }
     }
-
-    listing.state = RecordsListing::State::Listed;
-    listing.lines.reserve(entries.size());
+    QStringList lines;
+    lines.reserve(entries.size());
     for (const std::size_t entry : exchangeOrder(scores))
-        listing.lines.append(entries[static_cast<qsizetype>(entry)]);
-    return listing;
+        lines.append(entries[static_cast<qsizetype>(entry)]);
+    return lines;
 }

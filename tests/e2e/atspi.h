@@ -19,6 +19,7 @@ struct AccessibleNode {
     bool showing = false; // on screen, as a hidden window is not
     QRect extents;        // on the screen, in the screen's pixels
     QString text;         // what a text field holds
+    QString description;  // what a screen reader reads after the name
     QList<AccessibleNode> children;
 
     // The names of this node and all below it, depth first, the empty ones left out.

@@ -26,7 +26,7 @@ struct Texts {
     QString prompt;
     QStringList nameButtons;
     QStringList fieldMenu; // the name field's context menu, Qt's own texts
-    QString storedAs;      // shown before "José" is stored
+    QString plainForm;     // the prompt of the entry that offers "José" as it is stored
     QString recordsTitle;
     QString close;
 };
@@ -49,7 +49,7 @@ const Texts& russian()
         {"OK", "Отмена"},
         {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
          "Выделить всё"},
-        "Имя будет записано так: Jose",
+        "Таблица рекордов запишет имя так. Оставьте его или исправьте:",
         "Рекорды",
         "Закрыть",
     };
@@ -73,7 +73,7 @@ const Texts& english()
         "What is your name?",
         {"OK", "Cancel"},
         {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"},
-        "The name will be stored as: Jose",
+        "The high score table will store the name like this. Keep it or change it:",
         "High Scores",
         "Close",
     };
@@ -243,6 +243,11 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
     const quint64 nameBox = waitForNewWindow(*m_game, {gameOver});
     const AccessibleNode* field = entry.find(QStringLiteral("text"));
     QVERIFY(nameBox && field && !field->extents.isEmpty());
+    // The name field tells a screen reader of the new record, in the player's language.
+    const QRegularExpression newRecord(language == u"ru"
+                                           ? QStringLiteral("^Новый рекорд: \\d+ очк(о|а|ов)!$")
+                                           : QStringLiteral("^New high score: \\d+ points?!$"));
+    QVERIFY2(newRecord.match(field->description).hasMatch(), qPrintable(field->description));
     // Under load the menu was seen to open over a field still empty, every item disabled: the
     // field is read until it holds the letter, which is typed again if it never comes.
     bool typed = false;
@@ -272,13 +277,16 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
     QVERIFY(pressKeys({"Escape"}));
     QVERIFY(QTest::qWaitFor([&] { return !otherWindows(*m_game).contains(popup); }, ReactionMs));
 
-    // "José": Windows-1251 has no é; the plain form is shown, then stored.
+    // "José": Windows-1251 has no é; the entry opens again with the plain form, which is kept.
     QVERIFY(focusAndPress(nameBox, {"ctrl+a", "BackSpace"}));
     QVERIFY(typeText(QStringLiteral("José")));
     QVERIFY(pressKeys({"Return"}));
-    const AccessibleNode storedAs =
-        waitForAccessibleWindow(pid, QStringLiteral("alert message"), {texts.storedAs}, ReactionMs);
-    QVERIFY2(!storedAs.role.isEmpty(), "the name's plain form is not shown");
+    const AccessibleNode plainForm =
+        waitForAccessibleWindow(pid, QStringLiteral("dialog"), {texts.plainForm}, ReactionMs);
+    QVERIFY2(!plainForm.role.isEmpty(), "the name's plain form is not offered");
+    const AccessibleNode* offered = plainForm.find(QStringLiteral("text"));
+    QVERIFY(offered);
+    QCOMPARE(offered->text, QStringLiteral("Jose"));
     const QString file = recordsPath(m_dir.path());
     QVERIFY2(!QFile::exists(file), "stored before the player saw the name");
     QVERIFY(focusAndPress(waitForNewWindow(*m_game, {gameOver, nameBox}), {"Return"}));

@@ -62,10 +62,10 @@ void TestCodePage::namesTakeTheirPlainFormWhereTheCodePageLacksALetter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unkept");
     // Every name that fits stays as typed, so it is stored as it always was.
-    const QString fits[] = {QStringLiteral("Вася"),        QStringLiteral("John Smith"),
-                            QStringLiteral("Ёжик-2"),      QStringLiteral("Їжак Ґава"),
-                            QStringLiteral("«Мастер» №1"), QStringLiteral("  Оля  "),
-                            QStringLiteral("a==b"),        QString()};
+    const QString fits[] = {
+        QStringLiteral("Вася"),      QStringLiteral("John Smith"), QStringLiteral("Ёжик-2"),
+        QStringLiteral("Їжак Ґава"), QStringLiteral("Юлія"),       QStringLiteral("«Мастер» №1"),
+        QStringLiteral("  Оля  "),   QStringLiteral("a==b"),       QString()};
     for (const QString& name : fits)
         QTest::addRow("fits: %s", qPrintable(name)) << name << name << QString();
     QTest::newRow("fits: й typed as и and a breve")
@@ -83,15 +83,24 @@ void TestCodePage::namesTakeTheirPlainFormWhereTheCodePageLacksALetter_data()
         << QStringLiteral("ﬁ Ｆｕｌｌ") << QStringLiteral("fi Full") << QString();
     QTest::newRow("Cyrillic letter with a plain form: ӧ")
         << QStringLiteral("Бӧрис") << QStringLiteral("Борис") << QString();
-    QTest::newRow("a letter no plain form has")
-        << QStringLiteral("Ли 李") << QStringLiteral("Ли 李") << QStringLiteral("李");
-    QTest::newRow("Greek: no plain form")
-        << QStringLiteral("λάμδα λ") << QStringLiteral("λάμδα λ") << QStringLiteral("λάμδα");
+    // Letters of other scripts in Latin letters; Юлія fits as it is (listed above).
+    QTest::newRow("Chinese") << QStringLiteral("李雷") << QStringLiteral("Li Lei") << QString();
+    QTest::newRow("Japanese kana and kanji")
+        << QStringLiteral("やまだ 太郎") << QStringLiteral("Yamada Tai Lang") << QString();
+    QTest::newRow("Korean") << QStringLiteral("김민준") << QStringLiteral("Gimminjun") << QString();
+    QTest::newRow("Arabic") << QStringLiteral("محمد") << QStringLiteral("Mhmd") << QString();
+    QTest::newRow("Hebrew") << QStringLiteral("דוד") << QStringLiteral("Dwd") << QString();
+    QTest::newRow("Greek keeps its capitals")
+        << QStringLiteral("Ελένη λ") << QStringLiteral("Elene l") << QString();
+    QTest::newRow("a Cyrillic name with a Chinese one")
+        << QStringLiteral("Ли 李") << QStringLiteral("Ли Li") << QString();
+    QTest::newRow("zero-width joiner: nothing to spell")
+        << QStringLiteral("a\u200Db") << QStringLiteral("a\u200Db") << QStringLiteral("\u200D");
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::newRow("emoji, listed once")
         << smile + QStringLiteral("Оля") + smile << smile + QStringLiteral("Оля") + smile << smile;
     QTest::newRow("plain forms beside an unkept letter")
-        << QStringLiteral("José 李") << QStringLiteral("Jose 李") << QStringLiteral("李");
+        << QStringLiteral("José ") + smile << QStringLiteral("Jose ") + smile << smile;
 }
 
 void TestCodePage::namesTakeTheirPlainFormWhereTheCodePageLacksALetter()

@@ -26,8 +26,8 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty when finished
+    QStringList translations; // one, or each plural form of a text that counts
+    QString type;             // "unfinished", "vanished", "obsolete" or empty when finished
 };
 
 QList<Message> readCatalogue(const QString& path, QString* error)
@@ -50,8 +50,17 @@ QList<Message> readCatalogue(const QString& path, QString* error)
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
-            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages.last().translation = xml.readElementText();
+            Message& message = messages.last();
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
+            QString text;
+            while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    message.translations << xml.readElementText();
+            }
+            if (message.translations.isEmpty())
+                message.translations << text;
         }
     }
     if (xml.hasError())
@@ -73,9 +82,9 @@ QStringList placeholders(const QString& text)
 // The places for arguments of a translation. The About window's key line fills each by its
 // number and may leave out the first, the letter on the Russian layout, which outside Russian
 // only misleads: it counts as there.
-QStringList placeholdersOf(const Message& m)
+QStringList placeholdersOf(const Message& m, const QString& translation)
 {
-    QStringList found = placeholders(m.translation);
+    QStringList found = placeholders(translation);
     if (m.context == u"frmAbout" && m.source == u"%1 (%2) - %3;" &&
         !found.contains(QStringLiteral("%1"))) {
         found << QStringLiteral("%1");
@@ -138,12 +147,17 @@ void TestTranslations::everyTextHasAFinishedTranslation()
             faults << where + QStringLiteral("no longer in the sources");
         else if (m.type == u"unfinished")
             faults << where + QStringLiteral("no finished translation");
-        else if (m.translation.isEmpty())
-            faults << where + QStringLiteral("an empty translation");
-        else if (placeholdersOf(m) != placeholders(m.source))
-            faults << where + QStringLiteral("the translation has other places for arguments");
-        else if (mnemonics(m.translation) != mnemonics(m.source))
-            faults << where + QStringLiteral("the translation underlines another number of keys");
+        else
+            for (const QString& translation : m.translations) {
+                if (translation.isEmpty())
+                    faults << where + QStringLiteral("an empty translation");
+                else if (placeholdersOf(m, translation) != placeholders(m.source))
+                    faults << where +
+                                  QStringLiteral("the translation has other places for arguments");
+                else if (mnemonics(translation) != mnemonics(m.source))
+                    faults << where + QStringLiteral(
+                                          "the translation underlines another number of keys");
+            }
     }
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("\n") + faults.join(u'\n') +

@@ -3,6 +3,8 @@
 //   new file. At the first fsync of the process, the file FROM is renamed over TO, as a game that
 //   writes without the records lock would do it then.
 // - ZEMBRIT_NO_TMPFILE: a file system that makes no file without a name (O_TMPFILE), as NFS.
+// - ZEMBRIT_FSYNC_LOG: a file to which every fsync adds the inode number of the file it syncs.
+// - ZEMBRIT_FSYNC_FAILS: a disk that fails every sync (EIO).
 
 // The system's own declarations, not the checking wrappers that would stand in for them.
 #undef _FORTIFY_SOURCE
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +45,19 @@ extern "C" int fsync(int descriptor)
     if (!swapped && from && to) {
         swapped = true;
         std::rename(from, to);
+    }
+    if (const char* log = std::getenv("ZEMBRIT_FSYNC_LOG")) {
+        struct stat synced{};
+        if (fstat(descriptor, &synced) == 0) {
+            if (std::FILE* file = std::fopen(log, "a")) {
+                std::fprintf(file, "%llu\n", static_cast<unsigned long long>(synced.st_ino));
+                std::fclose(file);
+            }
+        }
+    }
+    if (std::getenv("ZEMBRIT_FSYNC_FAILS")) {
+        errno = EIO;
+        return -1;
     }
     using Fsync = int (*)(int);
     static const auto fsyncOfTheSystem = real<Fsync>("fsync");

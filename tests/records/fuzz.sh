@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the reading of the records file for a bounded time with the fuzzer of the fuzz
-# configuration (cmake --preset fuzz: clang's libFuzzer with AddressSanitizer and UBSan).
+# Fuzzes the reading of the records file for a bounded time with a fuzzer of the fuzz
+# configuration (cmake --preset fuzz: clang's libFuzzer with AddressSanitizer and UBSan), and
+# says how many inputs a second it ran.
 # Usage: fuzz.sh FUZZER WORK_DIR SECONDS
 # Exits 77 (skipped) when no fuzzer was built or named.
 set -euo pipefail
@@ -10,8 +11,8 @@ seconds=$3
 dict="$(dirname "$0")/records.dict"
 
 if [[ ! -x $fuzzer ]]; then
-  echo "no records fuzzer: build it with cmake --workflow --preset fuzz and name it in" \
-    "ZEMBRIT_FUZZER, as scripts/test.sh does"
+  echo "no records fuzzer at '$fuzzer': build the fuzz tree with cmake --preset fuzz and name" \
+    "it in ZEMBRIT_FUZZ_TREE, as scripts/test.sh does"
   exit 77
 fi
 

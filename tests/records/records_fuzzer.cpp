@@ -1,8 +1,9 @@
 // libFuzzer target for everything that reads the records file: the code page, Scramble, the
 // line splitting, both readings of a line, the list and the record entry on arbitrary bytes.
-// The first input byte chooses whether the rest is the file's bytes or its plain text, and, for
-// one input in sixteen, whether the file is made as long as the longest records file read, or
-// one byte longer: such a file takes a thousand times longer to read than most inputs.
+// The first input byte chooses whether the rest is the file's bytes or its plain text. A hash of
+// the whole input makes one input in 256 as long as the longest records file read, or one byte
+// longer: such a file takes a thousand times longer than most, and a hash, unlike a bit of the
+// input, is not kept by the mutations of an input that had it.
 
 #include "exchangeprocedure.h"
 #include "fakes/fakes.h"
@@ -38,6 +39,15 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
+// FNV-1a: the same for the same input in every run.
+std::uint32_t hashOf(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -55,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray fileBytes = data[0] & 1 ? Scramble(rest) : rest.toByteArray();
     // Now and then the file ends in a tail that makes it as long as a records file may be, or
     // one byte longer: then it is passed over as a file that cannot be read, and left alone.
-    const bool padded = (data[0] & 0x1e) == 0x1e;
-    const bool pastLimit = padded && (data[0] & 0x20);
+    const std::uint32_t hash = hashOf(data, size);
+    const bool padded = hash % 256 == 0;
+    const bool pastLimit = padded && (hash & 0x100);
     if (padded) {
         const qsizetype length = MaxRecordsFileBytes + (pastLimit ? 1 : 0);
         QByteArray plain = Scramble(fileBytes);

@@ -46,9 +46,9 @@ class AnsweringDialogs final : public Dialogs {
 public:
     explicit AnsweringDialogs(QStringList answers) : m_answers(std::move(answers)) {}
     void showMessage(const QString& text) override { print("message", text); }
-    QString askText(const QString& prompt) override
+    QString askText(const Question& question) override
     {
-        print("prompt", prompt);
+        print("prompt", question.prompt);
         return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
     }
 

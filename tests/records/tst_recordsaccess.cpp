@@ -29,6 +29,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace recordsfixture;
@@ -52,6 +53,7 @@ struct ProbeRun {
     QString result; // "Done", "CannotWrite", or a listing's state
     QStringList lines;
     QStringList waits; // the milliseconds waited by each pause for the records lock
+    QString folder;    // where the game keeps the records
 };
 
 // The game's folder. It starts writable so that the test can lay out its files, and can then
@@ -260,6 +262,8 @@ private slots:
     void interruptedRewriteKeepsEveryStoredLine();
     void fileOfAnotherPlayerInAStickyFolder_data();
     void fileOfAnotherPlayerInAStickyFolder();
+    void writeOverAnotherPlayersFileIsSynced_data();
+    void writeOverAnotherPlayersFileIsSynced();
     void groupSharedFileKeepsOwnerGroupAndMode();
     void lockLeftByAnotherPlayerDoesNotLoseTheRecord();
     void recordOnAFullDiskIsWrittenOverTheOldFile_data();
@@ -281,6 +285,8 @@ private slots:
     void whatAnotherPlayerPlantsTurnsNoGameAgainstItsPlayer();
     void linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder_data();
     void linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder();
+    void familyRecipeSharesEveryPlayersRecords_data();
+    void familyRecipeSharesEveryPlayersRecords();
 
 private:
     // As nobody when root, else as the user running the test; or as the given account; with
@@ -295,6 +301,8 @@ private:
     void storeInTurns(const GameFolder& folder, const std::vector<Turn>& turns,
                       const QString& shared, QString expected = QString());
     bool canSwitchUsers() const { return !m_probe.setpriv.isEmpty(); }
+    // Runs a shell `script` as the player `as`, with `home` for its HOME; true when it succeeds.
+    bool runShellAs(const Account& as, const QString& home, const QString& script);
     // Variables for the probe's environment that load fsshim and tell it `variables`.
     QStringList shimmed(const QStringList& variables);
 
@@ -382,6 +390,8 @@ ProbeRun TestRecordsAccess::runProbe(const QStringList& arguments, const std::op
             run.waits << text;
         else if (kind == u"peak")
             run.peakKiB = text.toLongLong();
+        else if (kind == u"folder")
+            run.folder = text;
     }
     return run;
 }
@@ -610,6 +620,57 @@ void TestRecordsAccess::fileOfAnotherPlayerInAStickyFolder()
     QCOMPARE(plainText(folder.path()), before +
                                            (stored ? QStringLiteral("Оля == 999\n") : QString()) +
                                            QStringLiteral("Вася == 1000\n"));
+    QCOMPARE(identity(path), owned);
+    QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
+}
+
+void TestRecordsAccess::writeOverAnotherPlayersFileIsSynced_data()
+{
+    QTest::addColumn<bool>("syncFails");
+    QTest::newRow("synced before it counts as stored") << false;
+    QTest::newRow("a sync that fails: not stored, and the player told") << true;
+}
+
+void TestRecordsAccess::writeOverAnotherPlayersFileIsSynced()
+{
+    QFETCH(bool, syncFails);
+    if (!canSwitchUsers())
+        QSKIP("needs root to run the game as two players");
+    // Another player's file in a sticky folder can only be written over in place.
+    const Account a{userId("daemon", 1), groupId("daemon", 1), {}};
+    const Account b{userId("nobody", 65534), groupId("nogroup", 65534), {}};
+    GameFolder folder;
+    QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+    const QString before = joinedOldLines(5);
+    QVERIFY(writePlainText(folder.path(), before));
+    const QString path = recordsPath(folder.path());
+    QVERIFY(setIdentity(path, a.uid, a.gid, 0666));
+    const QString owned = identity(path);
+    struct stat records{};
+    QVERIFY(stat(QFile::encodeName(path).constData(), &records) == 0);
+    GameFolder logFolder;
+    QVERIFY(chmod(QFile::encodeName(logFolder.path()).constData(), 01777) == 0);
+    const QString log = QDir(logFolder.path()).filePath(QStringLiteral("fsync.log"));
+    QStringList shim{QStringLiteral("ZEMBRIT_FSYNC_LOG=") + log};
+    if (syncFails)
+        shim << QStringLiteral("ZEMBRIT_FSYNC_FAILS=1");
+
+    const ProbeRun run = runProbe({"save", folder.path(), "999", "Оля"}, b, shimmed(shim));
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.result, QStringLiteral("Done"));
+    QFile synced(log); // none when nothing was synced at all
+    const QStringList syncedFiles = synced.open(QIODevice::ReadOnly)
+                                        ? QString::fromLatin1(synced.readAll()).split(u'\n')
+                                        : QStringList();
+    QVERIFY2(syncedFiles.contains(QString::number(records.st_ino)),
+             "the records file was not synced");
+    if (syncFails) {
+        QCOMPARE(run.messages, QStringList{CannotWrite});
+        QCOMPARE(plainText(folder.path()), before);
+    } else {
+        QVERIFY(run.messages.isEmpty());
+        QCOMPARE(plainText(folder.path()), before + QStringLiteral("Оля == 999\n"));
+    }
     QCOMPARE(identity(path), owned);
     QCOMPARE(folder.entries(), QStringList{"zembrit.rec"});
 }
@@ -1339,6 +1400,119 @@ void TestRecordsAccess::linkToTheRecordsIsFollowedOnlyInThePlayersOwnFolder()
     QCOMPARE(
         QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{"zembrit.rec"});
+}
+
+bool TestRecordsAccess::runShellAs(const Account& as, const QString& home, const QString& script)
+{
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(home);
+    startAs(shell, QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), script}, as);
+    if (!shell.waitForFinished(60000)) {
+        shell.kill();
+        shell.waitForFinished();
+        return false;
+    }
+    const QByteArray errors = shell.readAllStandardError();
+    if (!errors.isEmpty())
+        qInfo("sh: %s", errors.constData());
+    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+enum class Plays { Installed, PortableLinkBeside, PortableLinkInDataFolder };
+
+void TestRecordsAccess::familyRecipeSharesEveryPlayersRecords_data()
+{
+    QTest::addColumn<int>("plays"); // how the second player plays
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("both play the installed game, linked from the data folder")
+        << int(Plays::Installed) << true;
+    QTest::newRow("a portable copy in the player's own folder, linked beside the program")
+        << int(Plays::PortableLinkBeside) << true;
+    // The case the recipe names: the copy keeps its records beside itself.
+    QTest::newRow("a portable copy in the player's own folder, linked from the data folder only")
+        << int(Plays::PortableLinkInDataFolder) << false;
+}
+
+void TestRecordsAccess::familyRecipeSharesEveryPlayersRecords()
+{
+    QFETCH(int, plays);
+    QFETCH(bool, shared);
+    if (!canSwitchUsers())
+        QSKIP("needs root to play as two players of a group");
+    // The README's recipe, its commands run as each player with that player's home.
+    const gid_t games = groupId("games", 60);
+    const Account first{userId("daemon", 1), groupId("daemon", 1), {games}};
+    const Account second{userId("nobody", 65534), groupId("nogroup", 65534), {games}};
+    GameFolder family; // as root: the group's games folder
+    QVERIFY(setIdentity(family.path(), 0, games, 02775));
+    const QString familyFile = recordsPath(family.path());
+    // The installed game: its desktop entry under share/ beside the program's folder.
+    QTemporaryDir installed;
+    const QString installedProgram = QDir(installed.path()).filePath(QStringLiteral("games"));
+    QVERIFY(QDir(installed.path()).mkpath(QStringLiteral("games")));
+    QVERIFY(QDir(installed.path()).mkpath(QStringLiteral("share/applications")));
+    {
+        QFile entry(QDir(installed.path())
+                        .filePath(QStringLiteral("share/applications/%1.desktop").arg(APP_ID)));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(chmod(QFile::encodeName(installed.path()).constData(), 0755) == 0);
+    const QString dataLink = QStringLiteral("mkdir -p -m 700 ~/.local/share/zembrit\n"
+                                            "ln -s %1 ~/.local/share/zembrit/zembrit.rec\n")
+                                 .arg(familyFile);
+
+    QTemporaryDir firstHome;
+    QTemporaryDir secondHome;
+    QVERIFY(setIdentity(firstHome.path(), first.uid, first.gid, 0755));
+    QVERIFY(setIdentity(secondHome.path(), second.uid, second.gid, 0755));
+    QVERIFY(runShellAs(first, firstHome.path(), dataLink));
+    QString secondProgram = installedProgram;
+    if (Plays(plays) == Plays::Installed) {
+        QVERIFY(runShellAs(second, secondHome.path(), dataLink));
+    } else {
+        // The copy unpacked by the player as a system with a group for each user leaves it,
+        // writable by the player's group.
+        secondProgram = QDir(secondHome.path()).filePath(QStringLiteral("games/zembrit"));
+        QVERIFY(runShellAs(second, secondHome.path(), "umask 002; mkdir -p ~/games/zembrit"));
+        QVERIFY(runShellAs(second, secondHome.path(),
+                           Plays(plays) == Plays::PortableLinkBeside
+                               ? QStringLiteral("chmod go-w ~/games/zembrit\n"
+                                                "ln -s %1 ~/games/zembrit/zembrit.rec\n")
+                                     .arg(familyFile)
+                               : dataLink));
+    }
+
+    const auto play = [this](const Account& player, const QString& program, const QString& home,
+                             const QString& score, const QString& name) {
+        const QString data = QDir(home).filePath(QStringLiteral(".local/share/zembrit"));
+        const ProbeRun where = runProbe({"where", program, data}, player);
+        const ProbeRun save = runProbe({"save", where.folder, score, name}, player);
+        const ProbeRun list = runProbe({"list", where.folder}, player);
+        return std::tuple{where.folder, save, list};
+    };
+    const auto [firstFolder, firstSave, firstList] =
+        play(first, installedProgram, firstHome.path(), "50", "Вася");
+    QCOMPARE(firstSave.result, QStringLiteral("Done"));
+    QCOMPARE(firstSave.messages, QStringList());
+    const auto [secondFolder, secondSave, secondList] =
+        play(second, secondProgram, secondHome.path(), "60", "Оля");
+    QCOMPARE(secondSave.result, QStringLiteral("Done"));
+    QCOMPARE(secondSave.messages, QStringList());
+    QCOMPARE(secondSave.prompts.size(), 1);
+    if (shared) {
+        QCOMPARE(plainText(family.path()), QStringLiteral("Вася == 50\nОля == 60\n"));
+        QCOMPARE(secondList.lines.size(), 2);
+    } else {
+        // The record went to the copy's own file; the family's file never saw it.
+        QCOMPARE(secondFolder, secondProgram);
+        QCOMPARE(plainText(family.path()), QStringLiteral("Вася == 50\n"));
+        QCOMPARE(plainText(secondProgram), QStringLiteral("Оля == 60\n"));
+    }
+    QCOMPARE(identity(familyFile), QStringLiteral("%1:%2 664").arg(first.uid).arg(games));
+    QCOMPARE(family.entries(), QStringList{"zembrit.rec"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordsAccess)

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <type_traits>
 
 using namespace recordsfixture;
@@ -18,13 +19,39 @@ const QString Prompt = QStringLiteral("Как Вас зовут?");
 const QString NotAllowed = QStringLiteral("Так нельзя...");
 const QString TooLong = QStringLiteral("Слишком длинно!");
 const QString CannotWrite = QStringLiteral("Не могу записать файл рекордов!");
-QString storedAs(const QString& name)
-{
-    return QStringLiteral("Имя будет записано так: ") + name;
-}
+const QString PlainFormPrompt =
+    QStringLiteral("Таблица рекордов запишет имя так. Оставьте его или исправьте:");
+const QString NothingToStore =
+    QStringLiteral("В этом имени нет ни одного знака, который можно записать.");
 QString cannotHold(const QString& characters)
 {
     return QStringLiteral("Таблица рекордов не может хранить эти знаки: ") + characters;
+}
+QString storedTooLong(int characters)
+{
+    return QStringLiteral(
+               "Слишком длинно: в таблице рекордов это имя займёт %1 знаков, а можно не больше 14.")
+        .arg(characters);
+}
+// A question as the name entry showed it: its prompt, and the text it opened with.
+QString asked(const QString& prompt, const QString& text = {})
+{
+    return prompt + QStringLiteral(" [") + text + u']';
+}
+QString ask(const QString& text = {})
+{
+    return asked(Prompt, text);
+}
+QString offer(const QString& plainForm)
+{
+    return asked(PlainFormPrompt, plainForm);
+}
+QStringList questionsOf(const ScriptedDialogs& dialogs)
+{
+    QStringList questions;
+    for (qsizetype i = 0; i < dialogs.prompts.size(); ++i)
+        questions << asked(dialogs.prompts[i], dialogs.offered[i]);
+    return questions;
 }
 
 // The score box's text is no folder and no name: passed in their place, it does not compile.
@@ -56,6 +83,11 @@ class TestSaveRecord : public QObject {
 private slots:
     void recordEntryAtGameOver_data();
     void recordEntryAtGameOver();
+    void nameEntryOffersWhatTheFileCanHold_data();
+    void nameEntryOffersWhatTheFileCanHold();
+    void nameEntryDescribesTheNewRecord();
+    void pluralForms_data();
+    void pluralForms();
     void noRecordLeavesTheFileByteForByte_data();
     void noRecordLeavesTheFileByteForByte();
     void everyRecordAddsOneLine();
@@ -111,25 +143,13 @@ void TestSaveRecord::recordEntryAtGameOver_data()
     QTest::newRow("spaces only stored with an empty name")
         << NoFile << "120" << QStringList{"   "} << " == 120\n"
         << 1 << none;
-    // A name is never stored changed without a word: a letter the file cannot hold is stored in
-    // its plain form, shown first, and one without a plain form is named and the name asked
-    // again.
-    QTest::newRow("letter outside the code page: its plain form, shown first")
-        << NoFile << "5" << QStringList{"José"} << "Jose == 5\n"
-        << 1 << QStringList{storedAs("Jose")};
-    QTest::newRow("plain forms of several letters, shown without the outer spaces")
-        << NoFile << "5" << QStringList{" Jürgen Weiß "} << "Jurgen Weiss == 5\n"
-        << 1 << QStringList{storedAs("Jurgen Weiss")};
-    QTest::newRow("the plain form counts towards the length")
-        << NoFile << "5" << QStringList{"Großglockner-ß", "Оля"} << "Оля == 5\n"
-        << 2 << QStringList{TooLong};
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::newRow("character outside the basic plane: not held, asked again")
         << NoFile << "5" << QStringList{smile.repeated(14), "Оля"} << "Оля == 5\n"
         << 2 << QStringList{cannotHold(smile)};
-    QTest::newRow("a letter without a plain form named alone")
-        << NoFile << "5" << QStringList{"José 李", "Jose"} << "Jose == 5\n"
-        << 2 << QStringList{cannotHold("李")};
+    QTest::newRow("a character without a plain form named alone")
+        << NoFile << "5" << QStringList{"José " + smile, "Jose"} << "Jose == 5\n"
+        << 2 << QStringList{cannotHold(smile)};
 
     const QString twoLines = QStringLiteral("Вася == 50\nПетя == 80\n");
     QTest::newRow("higher score appended")
@@ -175,6 +195,222 @@ void TestSaveRecord::recordEntryAtGameOver()
         QCOMPARE(plainText(dir.path()), after);
         QCOMPARE(fileBytes(dir.path()), scrambledText(after));
     }
+}
+
+// A name is never stored changed without a word: what the file cannot hold as typed is offered
+// in the entry in the form it can, which the player keeps or changes and which is checked again.
+// A refusal opens the entry again with what was typed.
+void TestSaveRecord::nameEntryOffersWhatTheFileCanHold_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("stored");
+
+    const QString keep = ScriptedDialogs::Keep;
+    const QStringList none;
+    QTest::newRow("a name that fits: asked once")
+        << QStringList{"Вася"} << QStringList{ask()} << none << "Вася";
+    QTest::newRow("letter outside the code page: its plain form offered and kept")
+        << QStringList{"José", keep} << QStringList{ask(), offer("Jose")} << none << "Jose";
+    QTest::newRow("plain forms of several letters, offered without the outer spaces")
+        << QStringList{" Jürgen Weiß ", keep} << QStringList{ask(), offer("Jurgen Weiss")} << none
+        << "Jurgen Weiss";
+    QTest::newRow("Müller: the player writes Mueller instead")
+        << QStringList{"Müller", "Mueller"} << QStringList{ask(), offer("Muller")} << none
+        << "Mueller";
+    QTest::newRow("the changed plain form is checked again")
+        << QStringList{"José", "Jo==sé", keep, "Jose"}
+        << QStringList{ask(), offer("Jose"), ask("Jo==sé"), ask("Jo==sé")}
+        << QStringList{NotAllowed, NotAllowed} << "Jose";
+    QTest::newRow("cancelled at the plain form: no record")
+        << QStringList{"José"} << QStringList{ask(), offer("Jose")} << none << NoFile;
+
+    // One line of printable characters.
+    QTest::newRow("a pasted two-line name: one line")
+        << QStringList{"ab32767\nX", keep} << QStringList{ask(), offer("ab32767X")} << none
+        << "ab32767X";
+    QTest::newRow("a name copied with its line end")
+        << QStringList{"Вася\r\n", keep} << QStringList{ask(), offer("Вася")} << none << "Вася";
+    QTest::newRow("a name with a tab")
+        << QStringList{"Вася\tП", keep} << QStringList{ask(), offer("ВасяП")} << none << "ВасяП";
+    QTest::newRow("NUL, DEL, next line and the Unicode separators taken out")
+        << QStringList{QStringLiteral("a") + QChar(0) + u'b' + QChar(0x7f) + u'c' + QChar(0x85) +
+                           u'd' + QChar(0x2028) + u'e' + QChar(0x2029) + u'f',
+                       keep}
+        << QStringList{ask(), offer("abcdef")} << none << "abcdef";
+    QTest::newRow("a line end makes the name fit: 14 characters after it")
+        << QStringList{"Абвгдежзийклмн\n", keep} << QStringList{ask(), offer("Абвгдежзийклмн")}
+        << none << "Абвгдежзийклмн";
+    QTest::newRow("spaces and a line end: the spaces offered, stored with an empty name")
+        << QStringList{"  \n", keep} << QStringList{ask(), offer("  ")} << none << "";
+    QTest::newRow("control characters only: asked again with a word")
+        << QStringList{"\n\t", "Оля"} << QStringList{ask(), ask("\n\t")}
+        << QStringList{NothingToStore} << "Оля";
+    QTest::newRow("combining marks only: asked again with a word")
+        << QStringList{"\u0301\u0308", "Оля"} << QStringList{ask(), ask("\u0301\u0308")}
+        << QStringList{NothingToStore} << "Оля";
+    QTest::newRow("invisible characters only: asked again with a word")
+        << QStringList{"\u200D\u200E", "Оля"} << QStringList{ask(), ask("\u200D\u200E")}
+        << QStringList{NothingToStore} << "Оля";
+
+    // What the file cannot hold is named; what cannot be seen, by its code.
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("a zero-width joiner named by its code")
+        << QStringList{"a\u200Db", "ab"} << QStringList{ask(), ask("a\u200Db")}
+        << QStringList{cannotHold("U+200D")} << "ab";
+    QTest::newRow("a direction mark and an emoji, each named")
+        << QStringList{smile + "a\u200F", "a"} << QStringList{ask(), ask(smile + "a\u200F")}
+        << QStringList{cannotHold(smile + " U+200F")} << "a";
+    QTest::newRow("an emoji alone: asked again")
+        << QStringList{smile, "Оля"} << QStringList{ask(), ask(smile)}
+        << QStringList{cannotHold(smile)} << "Оля";
+
+    // Names in any script: in Latin letters where the code page has not got theirs.
+    const struct {
+        const char* row;
+        const char16_t* name;
+        const char* plain;
+    } scripts[] = {{"Chinese", u"李雷", "Li Lei"},     {"Japanese", u"やまだ", "Yamada"},
+                   {"Korean", u"김민준", "Gimminjun"}, {"Arabic", u"محمد", "Mhmd"},
+                   {"Hebrew", u"דוד", "Dwd"},          {"Greek", u"Ελένη", "Elene"}};
+    for (const auto& [row, name, plain] : scripts)
+        QTest::addRow("%s: offered in Latin letters and kept", row)
+            << QStringList{QString::fromUtf16(name), keep}
+            << QStringList{ask(), offer(QString::fromUtf8(plain))} << none
+            << QString::fromUtf8(plain);
+    QTest::newRow("Юлія keeps her letters")
+        << QStringList{"Юлія"} << QStringList{ask()} << none << "Юлія";
+
+    // The text typed comes back after every refusal.
+    QTest::newRow("kept after ==") << QStringList{"а==б", "аб"} << QStringList{ask(), ask("а==б")}
+                                   << QStringList{NotAllowed} << "аб";
+    QTest::newRow("kept after too long")
+        << QStringList{"Абвгдежзийклмно", "Абвгдежзийклмн"}
+        << QStringList{ask(), ask("Абвгдежзийклмно")} << QStringList{TooLong} << "Абвгдежзийклмн";
+    QTest::newRow("only the plain form too long: why, and the plain form to shorten")
+        << QStringList{"Großglockner-ß", "Grossglockner"}
+        << QStringList{ask(), ask("Grossglockner-ss")} << QStringList{storedTooLong(16)}
+        << "Grossglockner";
+    QTest::newRow("14 letters with ß make 15") << QStringList{"Абвгдежзийклмß", "Абвгдежзийклм"}
+                                               << QStringList{ask(), ask("Абвгдежзийклмss")}
+                                               << QStringList{storedTooLong(15)} << "Абвгдежзийклм";
+    QTest::newRow("a transliteration too long")
+        << QStringList{"山田太郎", "Yamada Taro"} << QStringList{ask(), ask("Shan Tian Tai Lang")}
+        << QStringList{storedTooLong(18)} << "Yamada Taro";
+    QTest::newRow("the plain form kept when too long: too long")
+        << QStringList{"Абвгдежзийклмß", keep, "Оля"}
+        << QStringList{ask(), ask("Абвгдежзийклмss"), ask("Абвгдежзийклмss")}
+        << QStringList{storedTooLong(15), TooLong} << "Оля";
+}
+
+void TestSaveRecord::nameEntryOffersWhatTheFileCanHold()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, stored);
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    CountingWaiter waiter;
+    dialogs.answers = answers;
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("5")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(questionsOf(dialogs), questions);
+    QCOMPARE(dialogs.messages, messages);
+    if (stored == NoFile) {
+        QVERIFY(!QFile::exists(recordsPath(dir.path())));
+    } else {
+        const QString line = stored + QStringLiteral(" == 5\n");
+        QCOMPARE(plainText(dir.path()), line);
+        QCOMPARE(fileBytes(dir.path()), scrambledText(line));
+    }
+}
+
+// A screen reader hears of the record as the name entry first opens, and reads it with the entry
+// each time it opens.
+void TestSaveRecord::nameEntryDescribesTheNewRecord()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    CountingWaiter waiter;
+    dialogs.answers = QStringList{"а==б", "Оля"};
+    QCOMPARE(SaveRecord(dir.path(), ScoreText(QStringLiteral("120")), dialogs, waiter),
+             SaveResult::Done);
+    QCOMPARE(dialogs.descriptions, repeated(QStringLiteral("Новый рекорд: 120 очков!"), 2));
+    QCOMPARE(dialogs.announcements, (QStringList{"Новый рекорд: 120 очков!", ""}));
+}
+
+// The texts that count something take the form the count asks for in each language; the
+// Russian catalogue holds those forms alone.
+void TestSaveRecord::pluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString zwj = QStringLiteral("\u200D");
+    const QString fifteen = QStringLiteral("Абвгдежзийклмß");
+    const QString twentyOne = QStringLiteral("ßßßßßßßßßßa");
+    const QString twentyTwo = QStringLiteral("ßßßßßßßßßßß");
+    QTest::newRow("ru: 1 point, one character")
+        << "ru" << "1" << QStringList{smile, "Оля"} << "Новый рекорд: 1 очко!"
+        << QStringList{"Таблица рекордов не может хранить этот знак: " + smile};
+    QTest::newRow("ru: 2 points, two characters")
+        << "ru" << "2" << QStringList{smile + zwj, "Оля"} << "Новый рекорд: 2 очка!"
+        << QStringList{"Таблица рекордов не может хранить эти знаки: " + smile + " U+200D"};
+    QTest::newRow("ru: 5 points, 15 characters")
+        << "ru" << "5" << QStringList{fifteen, "Оля"} << "Новый рекорд: 5 очков!"
+        << QStringList{"Слишком длинно: в таблице рекордов это имя займёт 15 знаков, а можно не "
+                       "больше 14."};
+    QTest::newRow("ru: 21 points, 21 characters")
+        << "ru" << "21" << QStringList{twentyOne, "Оля"} << "Новый рекорд: 21 очко!"
+        << QStringList{"Слишком длинно: в таблице рекордов это имя займёт 21 знак, а можно не "
+                       "больше 14."};
+    QTest::newRow("ru: 22 points, 22 characters")
+        << "ru" << "22" << QStringList{twentyTwo, "Оля"} << "Новый рекорд: 22 очка!"
+        << QStringList{"Слишком длинно: в таблице рекордов это имя займёт 22 знака, а можно не "
+                       "больше 14."};
+    QTest::newRow("ru: 11 points")
+        << "ru" << "11" << QStringList{"Оля"} << "Новый рекорд: 11 очков!" << QStringList{};
+    QTest::newRow("en: 1 point, one character")
+        << "en" << "1" << QStringList{smile, "Оля"} << "New high score: 1 point!"
+        << QStringList{"The high score table cannot store this character: " + smile};
+    QTest::newRow("en: 2 points, two characters")
+        << "en" << "2" << QStringList{smile + zwj, "Оля"} << "New high score: 2 points!"
+        << QStringList{"The high score table cannot store these characters: " + smile + " U+200D"};
+    QTest::newRow("en: 21 points, 21 characters")
+        << "en" << "21" << QStringList{twentyOne, "Оля"} << "New high score: 21 points!"
+        << QStringList{"That name is too long: stored in the high score table it has 21 "
+                       "characters, and at most 14 fit."};
+    QTest::newRow("en: no points yet")
+        << "en" << "" << QStringList{"Оля"} << "New high score: 0 points!" << QStringList{};
+}
+
+void TestSaveRecord::pluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, score);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, description);
+    QFETCH(QStringList, messages);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/plurals/zembrit_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    CountingWaiter waiter;
+    dialogs.answers = answers;
+    const SaveResult result = SaveRecord(dir.path(), ScoreText(score), dialogs, waiter);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(result, SaveResult::Done);
+    QCOMPARE(dialogs.descriptions.value(0), description);
+    QCOMPARE(dialogs.messages, messages);
 }
 
 void TestSaveRecord::noRecordLeavesTheFileByteForByte_data()
@@ -367,7 +603,7 @@ void TestSaveRecord::recordStoredByAnotherGameMeanwhileIsKept()
     // held meanwhile, or the other game would have to wait for ours.
     struct OtherGameDialogs final : Dialogs {
         void showMessage(const QString& text) override { messages << text; }
-        QString askText(const QString&) override
+        QString askText(const Question&) override
         {
             lockFree = folderLockIsFree(folder);
             ScriptedDialogs other;

@@ -80,10 +80,17 @@ QStringList messages()
                     frmRec::noRecordsMessage(), frmRec::unreadableMessage()};
     for (const int answer : {2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32, 0})
         all << shellFailureMessage(answer);
-    for (const char* text :
-         {"Не могу записать файл рекордов!", "Так нельзя...", "Слишком длинно!",
-          "Таблица рекордов не может хранить эти знаки: %1", "Имя будет записано так: %1"})
-        all << QCoreApplication::translate("NameEntry", text).arg(QStringLiteral("Straße"));
+    for (const char* text : {"Не могу записать файл рекордов!", "Так нельзя...", "Слишком длинно!",
+                             "В этом имени нет ни одного знака, который можно записать."})
+        all << QCoreApplication::translate("NameEntry", text);
+    for (const int count : {1, 2})
+        all << QCoreApplication::translate(
+                   "NameEntry", "Таблица рекордов не может хранить эти знаки: %1", nullptr, count)
+                   .arg(QStringLiteral("U+200D U+200E"))
+            << QCoreApplication::translate("NameEntry",
+                                           "Слишком длинно: в таблице рекордов это имя займёт %n "
+                                           "знаков, а можно не больше 14.",
+                                           nullptr, 20 + count);
     return all;
 }
 
@@ -193,6 +200,11 @@ void TestWholeTexts::boxesShowEveryTextWhole()
     }
     check();
     dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
+    check();
+    dialogs.askText(
+        {QCoreApplication::translate(
+             "NameEntry", "Таблица рекордов запишет имя так. Оставьте его или исправьте:"),
+         QStringLiteral("Grossglockner")});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 

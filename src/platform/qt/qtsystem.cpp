@@ -1,10 +1,13 @@
 #include "platform/qt/qtsystem.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,12 +36,40 @@ void QtDialogs::showMessage(const QString& text)
     box.exec();
 }
 
-QString QtDialogs::askText(const QString& prompt)
+namespace {
+
+// Tells a screen reader `text` at once, as an announcement where Qt has one (6.8), else as an
+// alert of the widget, which carries the text as its description.
+void announce(QWidget& widget, const QString& text)
+{
+    if (text.isEmpty() || !QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&widget, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    QAccessibleEvent event(&widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+} // namespace
+
+QString QtDialogs::askText(const Question& question)
 {
     QInputDialog dialog(m_parent);
     dialog.setWindowTitle(programTitle);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
+    dialog.setLabelText(question.prompt);
+    dialog.setTextValue(question.text);
+    if (!question.description.isEmpty()) {
+        dialog.setAccessibleDescription(question.description);
+        // The entry has the focus: a screen reader reads its description with it.
+        if (auto* entry = dialog.findChild<QLineEdit*>())
+            entry->setAccessibleDescription(question.description);
+    }
+    if (!question.announcement.isEmpty())
+        QTimer::singleShot(0, &dialog,
+                           [&dialog, &question] { announce(dialog, question.announcement); });
     // Its buttons are Qt's own, in the player's language from Qt's catalogue: «OK» and «Отмена»
     // in Russian, as the game once set them by hand.
     if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -11,3 +12,6 @@ struct RecordsListing {
 };
 
 RecordsListing ShowRecords(const QString& folder);
+
+// The lines of the records list for the records file's bytes: every record line, best first.
+QStringList listedLines(QByteArrayView fileBytes);

@@ -141,22 +141,31 @@ private:
     std::size_t m_next = 0;
 };
 
-// Messages are recorded; questions are answered from a queue (empty: cancelled).
+// Messages are recorded; questions are answered from a queue (empty: cancelled). An answer
+// Keep accepts the text the entry opened with, as it was offered.
 class ScriptedDialogs final : public Dialogs {
 public:
+    static inline const QString Keep = QStringLiteral("<keep what is offered>");
     void showMessage(const QString& text) override
     {
         messages << text;
         if (onMessage)
             onMessage(text);
     }
-    QString askText(const QString& prompt) override
+    QString askText(const Question& question) override
     {
-        prompts << prompt;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
+        prompts << question.prompt;
+        offered << question.text;
+        descriptions << question.description;
+        announcements << question.announcement;
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        return answer == Keep ? question.text : answer;
     }
     QStringList messages;
     QStringList prompts;
+    QStringList offered;       // the text each question opened with
+    QStringList descriptions;  // what a screen reader reads of each
+    QStringList announcements; // what it was told at once as each opened
     QStringList answers;
     std::function<void(const QString&)> onMessage;
 };

@@ -28,7 +28,7 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     void showMessage(const QString& text) override;
-    QString askText(const QString& prompt) override;
+    QString askText(const Question& question) override;
 
 private:
     QWidget* m_parent;
