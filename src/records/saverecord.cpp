@@ -31,6 +31,8 @@ QString askName(Dialogs& dialogs)
             dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
         const Windows1251Form name = windows1251Form(answer);
         if (name.text.contains(u"=="))
+            //: The answer to a name holding "==", which the records file uses between a name
+            //: and its score.
             dialogs.showMessage(QCoreApplication::translate("NameEntry", "Так нельзя..."));
         else if (name.text.toUcs4().size() >= TooLong) // characters, not UTF-16 halves
             dialogs.showMessage(QCoreApplication::translate("NameEntry", "Слишком длинно!"));
