@@ -220,14 +220,13 @@ void frmAbout::fitTexts()
         const int width = label->contentsRect().width();
         if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > width)
             label->setWordWrap(true);
-        if (!label->wordWrap())
-            continue;
-        const int needed =
-            metrics
-                .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
-                              int(label->alignment()) | Qt::TextWordWrap, label->text())
-                .height() +
-            label->height() - label->contentsRect().height();
+        // A single line grows too, where a script's line is taller than the box (CJK fonts).
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const int needed = metrics
+                               .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                             int(label->alignment()) | wrap, label->text())
+                               .height() +
+                           label->height() - label->contentsRect().height();
         if (needed <= label->height())
             continue;
         added += needed - label->height();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -44,12 +45,27 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height)
         parent ? QStyle::visualRect(control->layoutDirection(), parent->rect(), box) : box);
 }
 
-void shrinkToFit(QLabel* label)
+void shrinkToFit(QLabel* label, const QRect& room)
 {
-    const auto fits = [label] {
-        return label->fontMetrics().horizontalAdvance(label->text()) <=
-               label->contentsRect().width();
+    const auto needed = [label] {
+        return label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()),
+                                                 label->text());
     };
+    const auto fits = [label, &needed] {
+        return label->contentsRect().contains(needed()) &&
+               label->fontMetrics().horizontalAdvance(label->text()) <=
+                   label->contentsRect().width();
+    };
+    if (fits())
+        return;
+    const int taller = needed().height() - label->contentsRect().height();
+    if (taller > 0 && !room.isEmpty()) {
+        QRect box = label->geometry();
+        box.setHeight(std::min(box.height() + taller, room.height()));
+        box.moveCenter(label->geometry().center());
+        box.moveTop(std::clamp(box.top(), room.top(), room.bottom() + 1 - box.height()));
+        label->setGeometry(box);
+    }
     while (!fits() && smaller(label)) {
     }
 }

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <map>
@@ -128,6 +129,33 @@ private:
     double m_factor;
 };
 
+// A language of another script, before its catalogue comes: every text of the windows a few
+// words in it, each menu item one word, with the source's places for arguments and underlined
+// letter, in the fonts and line heights of that script.
+class OtherScript final : public QTranslator {
+public:
+    OtherScript(QString words, QString item) : m_words(std::move(words)), m_item(std::move(item)) {}
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "frmMain") != 0 && qstrcmp(context, "frmAbout") != 0 &&
+            qstrcmp(context, "frmRec") != 0 && qstrcmp(context, "NameEntry") != 0)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text.contains(u'&'))
+            return m_item + QStringLiteral("(&S)");
+        QString translation = m_words;
+        for (const QStringView marker : {u"%1", u"%2", u"%3"})
+            if (text.contains(marker))
+                translation += u' ' + marker.toString();
+        return translation;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_words;
+    QString m_item;
+};
+
 // The boxes of the About window's labels, by their numbers.
 std::map<int, QRect> labelBoxes(const QWidget& about)
 {
@@ -152,6 +180,8 @@ private slots:
     void aboutWindowGrowsDownByWhatALongerTextNeeds();
     void rightToLeftMirrorsTheWindowsButNotTheWell();
     void longTextsShrinkWhereTheBoxCannotGrow();
+    void everyScriptShowsWhole_data();
+    void everyScriptShowsWhole();
 
 private:
     std::unique_ptr<GameLanguage> m_language;
@@ -159,6 +189,10 @@ private:
 
 void TestWholeTexts::init()
 {
+    // The rows of the tests of every language are the languages' codes.
+    const QByteArray test = QTest::currentTestFunction();
+    if (test != "windowsShowEveryTextWhole" && test != "boxesShowEveryTextWhole")
+        return;
     if (const char* language = QTest::currentDataTag())
         m_language = std::make_unique<GameLanguage>(QString::fromLatin1(language));
 }
@@ -359,6 +393,38 @@ void TestWholeTexts::longTextsShrinkWhereTheBoxCannotGrow()
     QVERIFY(QTest::qWaitForWindowExposed(&russian.window));
     QCOMPARE(russian.window.menuBar()->font(), menuFont);
     QCOMPARE(menuFont.pointSizeF(), 8.25);
+}
+
+void TestWholeTexts::everyScriptShowsWhole_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("item");
+    const auto row = [](const char* name, const char* words, const char* item) {
+        QTest::newRow(name) << QString::fromUtf8(words) << QString::fromUtf8(item);
+    };
+    row("Simplified Chinese", "开始新游戏", "开始");
+    row("Traditional Chinese", "開始新遊戲", "開始");
+    row("Japanese", "ゲームを開始", "ゲーム");
+    row("Korean", "새 게임 시작", "시작");
+    row("Arabic", "ابدأ لعبة جديدة", "ابدأ");
+    row("Persian", "شروع بازی تازه", "شروع");
+    row("Hebrew", "התחל משחק חדש", "התחל");
+    row("Georgian", "ახალი თამაში", "დაწყება");
+}
+
+// The fonts of each script, as a desktop in its language has them (CJK, Arabic, Hebrew and
+// Georgian faces taller than the game's own), show every text of every window whole.
+void TestWholeTexts::everyScriptShowsWhole()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, item);
+    OtherScript script(words, item);
+    QCoreApplication::installTranslator(&script);
+    const auto removed = qScopeGuard([&script] { QCoreApplication::removeTranslator(&script); });
+    windowsShowEveryTextWhole();
+    if (QTest::currentTestFailed())
+        return;
+    boxesShowEveryTextWhole();
 }
 
 QTEST_MAIN(TestWholeTexts)
