@@ -47,6 +47,11 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& spoken)
             continue;
         QString sameScript;
         for (const QString& code : codes) {
+            // A code of a region Qt does not know (the tests' pseudo-languages, en_XA) would
+            // read as its language's main region: it is chosen by its exact name alone.
+            if (code.contains(u'_') &&
+                QLocale::codeToTerritory(code.section(u'_', -1)) == QLocale::AnyTerritory)
+                continue;
             const QLocale candidate(code);
             if (candidate.language() != locale.language() || candidate.script() != locale.script())
                 continue;

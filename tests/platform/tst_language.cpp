@@ -164,6 +164,8 @@ void TestLanguage::firstLanguageSpokenElseEnglishElseRussian_data()
     QTest::newRow("sr-Latn: English") << QStringList{"sr-Latn-RS"} << all << "en";
     QTest::newRow("a code the game has by its exact name")
         << QStringList{"en-XA"} << QStringList{"en", "en_XA"} << "en_XA";
+    QTest::newRow("a code of a region Qt does not know, by its exact name alone")
+        << QStringList{"ar-EG", "ar"} << QStringList{"en", "ar_XB", "ar"} << "ar";
     QTest::newRow("a region Qt does not know, English of none")
         << QStringList{"en-XA"} << game << "en";
 }
