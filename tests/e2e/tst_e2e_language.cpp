@@ -348,6 +348,8 @@ void TestE2eLanguage::windowsReadInEveryScript_data()
     QTest::addColumn<bool>("rightToLeft");
     // A language of the game is one row here once its catalogue is built in: what the windows
     // say is read from the catalogue itself.
+    QTest::newRow("ru, C") << QStringList{"LANG=C"} << "ru" << false;
+    QTest::newRow("en") << QStringList{"LANG=en_GB.UTF-8"} << "en" << false;
     QTest::newRow("en_XA, two fifths longer")
         << QStringList{"LANGUAGE=en_XA", "LANG=en_US.UTF-8"} << "en_XA" << false;
     QTest::newRow("ar_XB, right to left")
