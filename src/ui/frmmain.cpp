@@ -116,10 +116,10 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     auto* caption = new QLabel(tr("Ваши очки:"), client);
     placeInTwips(caption, 120, 7400, 2415, 375);
     caption->setFont(uiFont(UiFont::Tahoma, 15.75, true));
+    caption->setAlignment(Qt::AlignCenter);
     // A taller script's line may take the room between the well and the window's bottom.
     shrinkToFit(caption, QRect(caption->x(), px(WellHeightTwips), caption->width(),
                                px(MainClientHeightTwips - WellHeightTwips)));
-    caption->setAlignment(Qt::AlignCenter);
     QPalette captionColours = caption->palette();
     captionColours.setColor(QPalette::WindowText, QColor(0, 0, 192));
     caption->setPalette(captionColours);
