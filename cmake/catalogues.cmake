@@ -22,6 +22,8 @@ function(zembrit_catalogues target)
   # lrelease by hand, each library's into a folder of its own: a catalogue may be in several
   # (the tests' game adds pseudo-languages), and may be made by the build itself.
   set(qm_files)
+  # lrelease makes no folder; Ninja would, Make does not.
+  file(MAKE_DIRECTORY ${generated}/i18n)
   foreach(ts IN LISTS ARGN)
     get_filename_component(name ${ts} NAME_WE)
     set(qm ${generated}/i18n/${name}.qm)
