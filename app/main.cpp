@@ -1,3 +1,4 @@
+#include "catalogues/catalogues.h"
 #include "control/ml.h"
 #include "platform/appid.h"
 #include "platform/commandline.h"
@@ -16,23 +17,22 @@
 #include "wiring/recordsbookport.h"
 
 #include <QApplication>
-#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // The player's language, read before any window system is touched: the command line's
+    // answer speaks it too.
+    GameLanguage language(playerLanguage(builtCatalogues()), GameLanguage::Install::Later);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine options = parseCommandLine(arguments);
+    const CommandLine options = parseCommandLine(arguments, &language);
     if (options.exitCode) { // answered without a window, and without needing a display
         // The system's error texts in the player's language, as QApplication would set it.
         std::setlocale(LC_ALL, "");
-        // The game's own texts in it too, from its catalogue.
-        QTranslator language;
-        loadGameCatalogue(language, playerLanguage());
-        return writeAnswer(parseCommandLine(arguments, &language), stdout, stderr, &language);
+        return writeAnswer(options, stdout, stderr, &language);
     }
 
     // The program's folder may be one that others write: Qt takes nothing from it.
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     look.apply();
     // Before the first window, whose texts are set as it is made.
-    const GameLanguage language(playerLanguage());
+    language.install();
     // The player's data folder is ~/.local/share/zembrit, named like the package and the binary.
     QCoreApplication::setApplicationName(QStringLiteral("zembrit"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));

@@ -217,6 +217,14 @@ for s in "${setups[@]}"; do
     commands+=(-n "$p.$s" "env ${setupEnv[$s]} $probe frame 20000 $work/$p.$s.starts -- ${exe[$p]}")
   done
 done
+# The game in the player's language, its catalogues loaded (German: German, English behind it
+# and Qt's German; English while the game has no German), against LANG=C (the source texts and
+# Qt's Russian catalogue), on the bare X server.
+if ((!smoke)); then
+  for l in C de_DE.UTF-8; do
+    commands+=(-n "game.lang.$l" "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$l $probe frame 20000 $work/game.lang.$l.starts -- ${exe[game]}")
+  done
+fi
 hyperfine -N --style basic --warmup "$warmup" --runs "$runs" --export-json "$work/hyperfine.json" \
   "${commands[@]}" >"$work/hyperfine.txt" 2>&1 ||
   fail "hyperfine: $(tail -n 20 "$work/hyperfine.txt"; cat "$work"/*.starts 2>/dev/null | grep error)"
@@ -459,6 +467,13 @@ if ((!smoke)); then
   printf '  CPU by the first painted frame %s ms (%s ms)\n' "$(ms fonts.bare.frameCpu)" \
     "$(delta fonts.bare.frameCpu baseline.bare.frameCpu)"
   printf '  VmHWM %s MB (%s MB)\n' "$(ms fonts.bare.rss)" "$(delta fonts.bare.rss baseline.bare.rss)"
+  echo
+  echo "Language (bare X server), LANG=de_DE.UTF-8 against LANG=C:"
+  printf '  start to first frame %s ms against %s ms (%s ms, medians)\n' \
+    "$(hfRange game.lang.de_DE.UTF-8)" "$(hfRange game.lang.C)" \
+    "$(delta game.lang.de_DE.UTF-8.hfMedian game.lang.C.hfMedian)"
+  printf '  CPU by the first painted frame %s ms against %s ms\n' \
+    "$(ms game.lang.de_DE.UTF-8.frameCpu)" "$(ms game.lang.C.frameCpu)"
 fi
 if ((!quick && !smoke)); then
   echo

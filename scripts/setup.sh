@@ -6,11 +6,13 @@
 set -euo pipefail
 
 # The catalogues are made with Qt's lupdate and lrelease (qt6-l10n-tools, found by CMake through
-# qt6-tools-dev); Qt's own texts come in the player's language from qt6-translations-l10n.
-# ICU's transliteration, which spells a name of any script in the letters of the records file,
-# is the same ICU that Qt links (libicu-dev).
+# qt6-tools-dev); Qt's own texts come in the player's language from qt6-translations-l10n. The
+# desktop entry and the AppStream file are translated from gettext catalogues by msgfmt
+# (gettext), with AppStream's rules for its files (appstream). ICU's transliteration, which
+# spells a name of any script in the letters of the records file, is the same ICU that Qt links
+# (libicu-dev).
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          libicu-dev fonts-dejavu-core fonts-liberation)
+          libicu-dev fonts-dejavu-core fonts-liberation gettext appstream)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and libclang-rt-dev follow the release's own clang version (14 or 19), for the
   # records fuzzer; the format check takes clang-format 19, which both releases carry. Ninja
@@ -29,6 +31,10 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
   # The manual pages are laid out by groff, which fails on their mistakes.
   packages+=(groff-base)
+  # The windows in every language, with the fonts a desktop in it has: Noto CJK for Chinese,
+  # Japanese and Korean (what Debian's desktops bring for them), Noto for Arabic, Persian,
+  # Hebrew and Georgian.
+  packages+=(fonts-noto-cjk fonts-noto-core)
   shift
 fi
 packages+=("$@")

@@ -1,10 +1,10 @@
 #include "platform/commandline.h"
 
+#include "platform/language.h"
 #include "platform/version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTranslator>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -20,17 +20,16 @@ QString versionText()
 
 namespace {
 
-// The texts are the game's own, its messages included, in the player's language where the
-// catalogue `language` has them (Qt's parser only reads). They come from the catalogue itself:
-// an answer given without a window has no application object to install it in, as one would
+// The texts are the game's own, its messages included, in the player's language where its
+// catalogues have them (Qt's parser only reads). They come from the catalogues themselves: an
+// answer given without a window has no application object to install them in, as one would
 // warn of a locale that is not UTF-8 (LANG=C) where the answer has always been clean.
-QString text(const QTranslator* language, const char* source)
+QString text(const GameLanguage* language, const char* source)
 {
-    const QString translated = language ? language->translate("CommandLine", source) : QString();
-    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    return language ? language->translate("CommandLine", source) : QString::fromUtf8(source);
 }
 
-QString helpText(const QString& program, const QTranslator* language)
+QString helpText(const QString& program, const GameLanguage* language)
 {
     //: %1: the program's name. The options' descriptions start in one column.
     return text(language,
@@ -115,7 +114,7 @@ std::optional<ValueFault> valueFault(const QStringList& arguments, const QString
 }
 
 QString errorText(const QCommandLineParser& parser, bool parsed, const QStringList& arguments,
-                  const QStringList& valued, const QStringList& flags, const QTranslator* language)
+                  const QStringList& valued, const QStringList& flags, const GameLanguage* language)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return text(language, QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»."))
@@ -159,7 +158,7 @@ QStringList commandLineOptions()
     return options;
 }
 
-CommandLine parseCommandLine(const QStringList& arguments, const QTranslator* language)
+CommandLine parseCommandLine(const QStringList& arguments, const GameLanguage* language)
 {
     QCommandLineParser parser;
     // "-patterns" is the option, not six single-letter ones; so is "-platform", as Qt reads it.
@@ -250,7 +249,7 @@ int setAsideLookOptions(int argc, char* argv[])
 }
 
 int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors,
-                const QTranslator* language)
+                const GameLanguage* language)
 {
     const QByteArray out = line.output.toLocal8Bit();
     const QByteArray err = line.errors.toLocal8Bit();

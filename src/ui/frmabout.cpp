@@ -1,6 +1,7 @@
 #include "ui/frmabout.h"
 
 #include "activelabel.h"
+#include "placement.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/authorlinks.h"
@@ -51,7 +52,7 @@ Label* placed(Label* label, int number, int left, int top, int width, int height
               const QString& text)
 {
     label->setObjectName(QStringLiteral("Label%1").arg(number));
-    label->setGeometry(px(left), px(top), px(width), px(height));
+    placeInTwips(label, left, top, width, height);
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     // A move over a label without a hover colour belongs to that label, never to the frame.
@@ -70,30 +71,44 @@ QString shellFailureMessage(int answer)
 {
     switch (answer) {
     case 2:
+        //: A link of the About window could not be opened: these messages name the failures of
+        //: Windows' shell, most of which cannot happen on Linux. Keep them short.
         return frmAbout::tr("Файл не найден!");
     case 3:
+        //: A link could not be opened (a failure of Windows' shell).
         return frmAbout::tr("Путь не найден!");
     case 5:
+        //: A link could not be opened (a failure of Windows' shell).
         return frmAbout::tr("Доступ запрещен!");
     case 8:
+        //: A link could not be opened (a failure of Windows' shell).
         return frmAbout::tr("Не хватает памяти!");
     case 11:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!");
     case 26:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Произошло нарушение защиты для разд. ресурса!");
     case 27:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Неполная или неверная ассоциация для файла!");
     case 28:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Истек тайм-аут у сервера DDE!");
     case 29:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Неудачное завершение DDE-транзакции!");
     case 30:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("Сервер DDE занят!");
     case 31:
+        //: What a Linux player sees when no program on the desktop opens the About window's link.
         return frmAbout::tr("Для расширения не найдено ассоциации!");
     case 32:
+        //: A link could not be opened (a failure of Windows' shell, which cannot happen on Linux).
         return frmAbout::tr("DLL не найдена!");
     default:
+        //: A link of the About window could not be opened, for a reason not known.
         return frmAbout::tr("Неизвестная ошибка!");
     }
 }
@@ -114,7 +129,7 @@ frmAbout::frmAbout(Shell& shell, Dialogs& dialogs, QWidget* owner, VersionNumber
     auto* frame = new TrackingFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(px(120), 0, px(3975), px(5055));
+    placeInTwips(frame, 120, 0, 3975, 5055);
     frame->setMouseTracking(true);
     frame->onMouseMove = [this] { frameMouseMove(); };
     m_frame = frame;
@@ -205,14 +220,13 @@ void frmAbout::fitTexts()
         const int width = label->contentsRect().width();
         if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > width)
             label->setWordWrap(true);
-        if (!label->wordWrap())
-            continue;
-        const int needed =
-            metrics
-                .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
-                              int(label->alignment()) | Qt::TextWordWrap, label->text())
-                .height() +
-            label->height() - label->contentsRect().height();
+        // A single line grows too, where a script's line is taller than the box (CJK fonts).
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const int needed = metrics
+                               .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                             int(label->alignment()) | wrap, label->text())
+                               .height() +
+                           label->height() - label->contentsRect().height();
         if (needed <= label->height())
             continue;
         added += needed - label->height();

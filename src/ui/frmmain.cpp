@@ -2,6 +2,7 @@
 
 #include "control/ml.h"
 #include "iconsizes.h"
+#include "placement.h"
 #include "platform/appid.h"
 #include "platform/dialogs.h"
 #include "records/recordsbook.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -112,15 +114,18 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     m_well->installEventFilter(this);
 
     auto* caption = new QLabel(tr("Ваши очки:"), client);
-    caption->setGeometry(px(120), px(7400), px(2415), px(375));
+    placeInTwips(caption, 120, 7400, 2415, 375);
     caption->setFont(uiFont(UiFont::Tahoma, 15.75, true));
     caption->setAlignment(Qt::AlignCenter);
+    // A taller script's line may take the room between the well and the window's bottom.
+    shrinkToFit(caption, QRect(caption->x(), px(WellHeightTwips), caption->width(),
+                               px(MainClientHeightTwips - WellHeightTwips)));
     QPalette captionColours = caption->palette();
     captionColours.setColor(QPalette::WindowText, QColor(0, 0, 192));
     caption->setPalette(captionColours);
 
     m_score = new QLabel(client);
-    m_score->setGeometry(px(2640), px(7320), px(1515), px(495));
+    placeInTwips(m_score, 2640, 7320, 1515, 495);
     m_score->setFont(uiFont(UiFont::Tahoma, 18, true));
     m_score->setAlignment(Qt::AlignCenter);
     m_score->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -136,7 +141,10 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
         w->setFocusPolicy(Qt::NoFocus);
 
     setCentralWidget(client);
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    shrinkToFit(menuBar(), client->width());
+    // A menu in a smaller font keeps the bar's height (shrinkToFit).
+    setFixedSize(client->width(), client->height() + std::max(menuBar()->sizeHint().height(),
+                                                              menuBar()->minimumHeight()));
 
     if (const QScreen* screen = this->screen()) {
         QRect frame(QPoint(), size());

@@ -1,5 +1,6 @@
 #include "ui/frmrec.h"
 
+#include "placement.h"
 #include "uifonts.h"
 
 #include <QListWidget>
@@ -11,7 +12,7 @@ frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
-    m_list->setGeometry(px(120), px(120), px(2775), px(2130));
+    placeInTwips(m_list, 120, 120, 2775, 2130);
     m_list->setFont(uiFont(UiFont::CourierNew, 8.25, true));
     m_list->setSortingEnabled(false);
     // Lines of one font and height: the list need not measure each of thousands of items.
@@ -19,7 +20,7 @@ frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
 
     m_close = new QPushButton(tr("Закрыть"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setGeometry(px(120), px(2400), px(2775), px(615));
+    placeInTwips(m_close, 120, 2400, 2775, 615);
     m_close->setFont(uiFont(UiFont::Tahoma, 9, true));
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);

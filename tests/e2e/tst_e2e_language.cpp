@@ -4,7 +4,9 @@
 // keyboard layout.
 
 #include "atspi.h"
+#include "catalogues/catalogues.h"
 #include "gamewindow.h"
+#include "platform/language.h"
 #include "recordentry.h"
 #include "xkeys.h"
 
@@ -114,10 +116,13 @@ private slots:
     void aGameToARecordSpeaksThePlayersLanguage();
     void altWithAnItemsKeyChoosesItOnEitherLayout_data();
     void altWithAnItemsKeyChoosesItOnEitherLayout();
+    void windowsReadInEveryScript_data();
+    void windowsReadInEveryScript();
 
 private:
-    // Starts a copy of the game of its own under the player's locale `variables` alone.
-    void start(const QStringList& variables);
+    // Starts a copy of the game of its own under the player's locale `variables` alone: the
+    // game itself, or the tests' game that speaks their pseudo-languages too.
+    void start(const QStringList& variables, bool pseudo = false);
 
     // Made before any game starts, which asks the accessibility bus once whom to tell of focus.
     std::unique_ptr<FocusWatch> m_focus;
@@ -141,11 +146,16 @@ void TestE2eLanguage::cleanup()
     QFile::remove(m_dir.filePath(QStringLiteral("zembrit.rec")));
 }
 
-void TestE2eLanguage::start(const QStringList& variables)
+void TestE2eLanguage::start(const QStringList& variables, bool pseudo)
 {
     const QString binary = m_dir.filePath(QStringLiteral("zembrit"));
-    if (!QFile::exists(binary))
+    QFile::remove(binary);
+    if (pseudo) {
+        QVERIFY(QFile::copy(QStringLiteral(ZEMBRIT_PSEUDO_BINARY), binary));
+        QVERIFY(QFile::setPermissions(binary, QFile::permissions(binary) | QFile::ExeOwner));
+    } else {
         QVERIFY(copyOfGame(m_dir.path()) == binary);
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QLatin1String(name));
@@ -335,6 +345,91 @@ void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout()
     QVERIFY(pressAltWithKeyOf(qPrintable(key)));
     QVERIFY2(m_game->waitFor([](const Screen& s) {
         return loneColumn(s).has_value() && startItemEnabled(s) == true;
+    }),
+             qPrintable(describe(m_game->last())));
+}
+
+void TestE2eLanguage::windowsReadInEveryScript_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("language"); // the catalogue whose texts the windows show
+    QTest::addColumn<bool>("rightToLeft");
+    // A language of the game is one row here once its catalogue is built in: what the windows
+    // say is read from the catalogue itself.
+    QTest::newRow("ru, C") << QStringList{"LANG=C"} << "ru" << false;
+    QTest::newRow("en") << QStringList{"LANG=en_GB.UTF-8"} << "en" << false;
+    QTest::newRow("en_XA, two fifths longer")
+        << QStringList{"LANGUAGE=en_XA", "LANG=en_US.UTF-8"} << "en_XA" << false;
+    QTest::newRow("ar_XB, right to left")
+        << QStringList{"LANGUAGE=ar_XB", "LANG=ar_EG.UTF-8"} << "ar_XB" << true;
+}
+
+// The main window, the About window and a message in the row's language, read over the
+// accessibility bus; under a right-to-left language the menu bar starts at the right, and Left
+// still moves the column left.
+void TestE2eLanguage::windowsReadInEveryScript()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    QVERIFY2(builtCatalogues().contains(language), "no catalogue of the language in the game");
+    const GameLanguage texts(language, GameLanguage::Install::Later);
+    const auto said = [&texts](const char* context, const char* source) {
+        return texts.translate(context, source).remove(u'&');
+    };
+    QStringList menu;
+    for (const char* item : {"&Пуск", "П&ауза", "&О программе", "&Рекорды", "&Выход"})
+        menu << said("frmMain", item);
+    start(variables, true);
+    if (QTest::currentTestFailed())
+        return;
+
+    const AccessibleNode main = waitForAccessibleWindow(
+        m_game->pid(), QStringLiteral("frame"), {said("frmMain", "Ваши очки:")}, ReactionMs);
+    QVERIFY2(!main.role.isEmpty(), "the main window is not read");
+    QCOMPARE(namesOf(main, QStringLiteral("menu item")), menu);
+    const AccessibleNode* bar = main.find(QStringLiteral("menu bar"));
+    QVERIFY2(bar, "the menu bar is not read");
+    QList<QRect> items;
+    for (const AccessibleNode& item : bar->children)
+        if (item.role == u"menu item")
+            items << item.extents;
+    QCOMPARE(items.size(), menu.size());
+    for (qsizetype i = 1; i < items.size(); ++i)
+        QVERIFY2(rightToLeft ? items[i].right() < items[i - 1].left()
+                             : items[i].left() > items[i - 1].right(),
+                 qPrintable(menu[i]));
+
+    QVERIFY(m_game->keys({"j"}));
+    const AccessibleNode about = waitForAccessibleWindow(m_game->pid(), QStringLiteral("dialog"),
+                                                         {said("frmAbout", "Закрыть")}, ReactionMs);
+    QVERIFY2(!about.role.isEmpty(), "the About window is not read");
+    QCOMPARE(about.name, said("frmAbout", "О программе"));
+    QVERIFY(about.names().contains(
+        said("frmAbout", "Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать "
+                         "столбик; пробел - \"уронить\" столбик.")));
+    QVERIFY(m_game->keys({"Escape"}));
+    QVERIFY(waitForOnlyMainWindow(*m_game));
+
+    QVERIFY(focusAndPress(m_game->window(), {"h"}));
+    const AccessibleNode message =
+        waitForAccessibleWindow(m_game->pid(), QStringLiteral("alert message"),
+                                {said("frmRec", "Нет таблицы рекордов. Играйте...")}, ReactionMs);
+    QVERIFY2(!message.role.isEmpty(), "the message of no records is not read");
+    const quint64 box = waitForNewWindow(*m_game);
+    QVERIFY(box && focusAndPress(box, {"Return"}));
+    QVERIFY(waitForOnlyMainWindow(*m_game));
+
+    // The well is a board: Left moves the column left whatever the language.
+    QVERIFY(focusAndPress(m_game->window(), {"g"}));
+    QVERIFY2(m_game->waitFor([](const Screen& s) { return loneColumn(s).has_value(); }),
+             qPrintable(describe(m_game->last())));
+    const int x = loneColumn(m_game->last())->x;
+    QVERIFY(x > 1);
+    QVERIFY(m_game->keys({"Left"}));
+    QVERIFY2(m_game->waitFor([x](const Screen& s) {
+        const std::optional<SeenColumn> column = loneColumn(s);
+        return column && column->x == x - 1;
     }),
              qPrintable(describe(m_game->last())));
 }

@@ -1,7 +1,9 @@
-// Every window shows every text whole, in each language the game speaks: the main window with
-// its menu, the About and records windows, and every message and the name entry as their boxes
-// show them. Run at scale factor 1 and 2 (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+// Every window shows every text whole, in each language the game speaks and in the tests'
+// pseudo-languages (one two fifths longer, one right to left): the main window with its menu,
+// the About and records windows, and every message and the name entry as their boxes show
+// them. Run at scale factor 1 and 2 (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
 
+#include "catalogues/catalogues.h"
 #include "fakes/fakeshell.h"
 #include "fixtures/mainwindowfixture.h"
 #include "fixtures/whenmodal.h"
@@ -9,11 +11,14 @@
 #include "platform/qt/qtsystem.h"
 #include "ui/frmabout.h"
 #include "ui/frmrec.h"
+#include "ui/wellview.h"
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <map>
@@ -107,6 +112,57 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A language whose menu items and score caption are as long as `factor` times the English.
+class LongerMainWindow final : public QTranslator {
+public:
+    explicit LongerMainWindow(double factor) : m_factor(factor) {}
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "frmMain") != 0)
+            return {};
+        const std::map<QString, QString> english{
+            {"&Пуск", "&Start"},          {"П&ауза", "&Pause"}, {"&О программе", "&About"},
+            {"&Рекорды", "&High Scores"}, {"&Выход", "E&xit"},  {"Ваши очки:", "Your score:"}};
+        const auto text = english.find(QString::fromUtf8(source));
+        if (text == english.end())
+            return {};
+        const int longer = int(text->second.size() * (m_factor - 1.0) + 0.5);
+        return text->second.left(text->second.size() - 1) + QString(longer, u'w') +
+               text->second.right(1);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    double m_factor;
+};
+
+// A language of another script, before its catalogue comes: every text of the windows a few
+// words in it, each menu item one word, with the source's places for arguments and underlined
+// letter, in the fonts and line heights of that script.
+class OtherScript final : public QTranslator {
+public:
+    OtherScript(QString words, QString item) : m_words(std::move(words)), m_item(std::move(item)) {}
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "frmMain") != 0 && qstrcmp(context, "frmAbout") != 0 &&
+            qstrcmp(context, "frmRec") != 0 && qstrcmp(context, "NameEntry") != 0)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text.contains(u'&'))
+            return m_item + QStringLiteral("(&S)");
+        QString translation = m_words;
+        for (const QStringView marker : {u"%1", u"%2", u"%3"})
+            if (text.contains(marker))
+                translation += u' ' + marker.toString();
+        return translation;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_words;
+    QString m_item;
+};
+
 // The boxes of the About window's labels, by their numbers.
 std::map<int, QRect> labelBoxes(const QWidget& about)
 {
@@ -129,6 +185,10 @@ private slots:
     void boxesShowEveryTextWhole_data();
     void boxesShowEveryTextWhole();
     void aboutWindowGrowsDownByWhatALongerTextNeeds();
+    void rightToLeftMirrorsTheWindowsButNotTheWell();
+    void longTextsShrinkWhereTheBoxCannotGrow();
+    void everyScriptShowsWhole_data();
+    void everyScriptShowsWhole();
 
 private:
     std::unique_ptr<GameLanguage> m_language;
@@ -136,6 +196,10 @@ private:
 
 void TestWholeTexts::init()
 {
+    // The rows of the tests of every language are the languages' codes.
+    const QByteArray test = QTest::currentTestFunction();
+    if (test != "windowsShowEveryTextWhole" && test != "boxesShowEveryTextWhole")
+        return;
     if (const char* language = QTest::currentDataTag())
         m_language = std::make_unique<GameLanguage>(QString::fromLatin1(language));
 }
@@ -148,7 +212,7 @@ void TestWholeTexts::cleanup()
 void TestWholeTexts::windowsShowEveryTextWhole_data()
 {
     QTest::addColumn<QString>("language"); // the row's name, installed by init()
-    for (const QString& language : spokenLanguages())
+    for (const QString& language : builtCatalogues())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -244,6 +308,135 @@ void TestWholeTexts::aboutWindowGrowsDownByWhatALongerTextNeeds()
         return about.findChild<QFrame*>(QStringLiteral("Frame1"))->geometry();
     };
     QCOMPARE(frame(grown), frame(fitting).adjusted(0, 0, 0, added));
+}
+
+// The About and records windows' controls, placed by hand, by their names and boxes.
+std::map<QString, QRect> placedBoxes(const QWidget& window)
+{
+    std::map<QString, QRect> boxes;
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+            boxes[child->objectName()] = child->geometry();
+    return boxes;
+}
+
+// Under a right-to-left language (Qt's own catalogue turns the layout: here Arabic's) the About
+// and records windows read from the right: each control at the mirror image of its place, its
+// right margin the left one it has in a left-to-right language; the menu bar starts at the
+// right. The well is a board: it stays where it is.
+void TestWholeTexts::rightToLeftMirrorsTheWindowsButNotTheWell()
+{
+    FakeShell shell;
+    ScriptedDialogs dialogs;
+    MainWindowFixture leftToRight;
+    const frmAbout aboutLeftToRight(shell, dialogs);
+    const frmRec recordsLeftToRight;
+    const std::map<QString, QRect> aboutBoxes = placedBoxes(aboutLeftToRight);
+    const std::map<QString, QRect> recordsBoxes = placedBoxes(recordsLeftToRight);
+    QVERIFY(aboutBoxes.size() >= 12); // the frame and its eleven labels
+    QVERIFY(recordsBoxes.size() >= 2);
+
+    const GameLanguage arabic(QStringLiteral("ar"));
+    QVERIFY2(arabic.hasQtTexts(), "Qt's Arabic catalogue is missing");
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    const frmAbout about(shell, dialogs);
+    const frmRec records;
+    QStringList faults;
+    for (const auto& [window, boxes] :
+         {std::pair<const QWidget*, const std::map<QString, QRect>*>{&about, &aboutBoxes},
+          {&records, &recordsBoxes}}) {
+        for (const auto& [name, box] : *boxes) {
+            const auto* control = window->findChild<QWidget*>(name);
+            const QRect mirrored = control->geometry();
+            const int width = control->parentWidget()->width();
+            if (mirrored.size() != box.size() || mirrored.top() != box.top() ||
+                width - 1 - mirrored.right() != box.left())
+                faults << QStringLiteral("%1: %2,%3 %4x%5 is no mirror of %6,%7 %8x%9")
+                              .arg(name)
+                              .arg(mirrored.x())
+                              .arg(mirrored.y())
+                              .arg(mirrored.width())
+                              .arg(mirrored.height())
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    MainWindowFixture main;
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    QCOMPARE(main.window.well()->geometry(), leftToRight.window.well()->geometry());
+    const QMenuBar* bar = main.window.menuBar();
+    const QList<QAction*> items = bar->actions();
+    QVERIFY(items.size() == 5);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        QVERIFY2(bar->actionGeometry(items[i]).right() < bar->actionGeometry(items[i - 1]).left(),
+                 qPrintable(items[i]->text()));
+    QVERIFY(cutTexts(main.window).isEmpty());
+    // The score reads from the right too: its caption, then the box.
+    const QList<QLabel*> score = main.window.centralWidget()->findChildren<QLabel*>();
+    QCOMPARE(score.size(), 2);
+    QVERIFY(score[1]->geometry().right() < score[0]->geometry().left());
+}
+
+// The main window's size is fixed: a menu or a score caption two fifths longer than the English
+// shows whole in a smaller font. The Russian ones keep theirs.
+void TestWholeTexts::longTextsShrinkWhereTheBoxCannotGrow()
+{
+    const double factor = 1.4;
+    MainWindowFixture russian;
+    const QFont menuFont = russian.window.menuBar()->font();
+    const QSize size = russian.window.size();
+
+    LongerMainWindow longer(factor);
+    QCoreApplication::installTranslator(&longer);
+    MainWindowFixture main;
+    QCoreApplication::removeTranslator(&longer);
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    QVERIFY2(cutTexts(main.window).isEmpty(), qPrintable(cutTexts(main.window).join(u'\n')));
+    QVERIFY(main.window.menuBar()->font().pointSizeF() < menuFont.pointSizeF());
+    QCOMPARE(main.window.size(), size);
+
+    russian.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&russian.window));
+    QCOMPARE(russian.window.menuBar()->font(), menuFont);
+    QCOMPARE(menuFont.pointSizeF(), 8.25);
+}
+
+void TestWholeTexts::everyScriptShowsWhole_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("item");
+    const auto row = [](const char* name, const char* words, const char* item) {
+        QTest::newRow(name) << QString::fromUtf8(words) << QString::fromUtf8(item);
+    };
+    row("Simplified Chinese", "开始新游戏", "开始");
+    row("Traditional Chinese", "開始新遊戲", "開始");
+    row("Japanese", "ゲームを開始", "ゲーム");
+    row("Korean", "새 게임 시작", "시작");
+    row("Arabic", "ابدأ لعبة جديدة", "ابدأ");
+    row("Persian", "شروع بازی تازه", "شروع");
+    row("Hebrew", "התחל משחק חדש", "התחל");
+    row("Georgian", "ახალი თამაში", "დაწყება");
+}
+
+// The fonts of each script, as a desktop in its language has them (CJK, Arabic, Hebrew and
+// Georgian faces taller than the game's own), show every text of every window whole.
+void TestWholeTexts::everyScriptShowsWhole()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, item);
+    OtherScript script(words, item);
+    QCoreApplication::installTranslator(&script);
+    const auto removed = qScopeGuard([&script] { QCoreApplication::removeTranslator(&script); });
+    windowsShowEveryTextWhole();
+    if (QTest::currentTestFailed())
+        return;
+    boxesShowEveryTextWhole();
 }
 
 QTEST_MAIN(TestWholeTexts)

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-class QTranslator;
+class GameLanguage;
 
 // What the command line asks for. Read before any window system is touched, so that --help,
 // --version and a mistyped option answer on a terminal without a display. The options that
@@ -24,8 +24,8 @@ struct CommandLine {
 };
 
 // `arguments` as the program received them, its own name first. The texts are Russian, or in
-// the language of the game's catalogue `language` where it has them.
-CommandLine parseCommandLine(const QStringList& arguments, const QTranslator* language = nullptr);
+// `language` where its catalogues have them.
+CommandLine parseCommandLine(const QStringList& arguments, const GameLanguage* language = nullptr);
 
 // Every option the command line takes, the game's own and Qt's, as the help names them: a
 // letter after one dash, a word after two ("-h", "--help", "--platform").
@@ -41,7 +41,7 @@ int setAsideLookOptions(int argc, char* argv[]);
 // with: 1 when the output could not be written (a full disk, a closed pipe), with a message on
 // `errors`, as GNU programs do, since a script must not take a lost answer for one given.
 int writeAnswer(const CommandLine& line, std::FILE* output, std::FILE* errors,
-                const QTranslator* language = nullptr);
+                const GameLanguage* language = nullptr);
 
 // The text --version prints, "Zembrit" and the version numbers.
 QString versionText();
