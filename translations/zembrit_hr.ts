@@ -258,7 +258,7 @@ Opcije:
     <message>
         <source>Игровое поле</source>
         <extracomment>The well&apos;s name for assistive technology.</extracomment>
-        <translation>Polje za igru</translation>
+        <translation>Igraće polje</translation>
     </message>
     <message>
         <source>Игра на паузе</source>

@@ -200,7 +200,7 @@ Kapcsolók:
     <message>
         <source>Показать рекорды</source>
         <comment>what a command does</comment>
-        <translation>A rekordok megjelenítése</translation>
+        <translation>Rekordok megjelenítése</translation>
     </message>
     <message>
         <source>Конец игры</source>

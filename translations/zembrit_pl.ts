@@ -80,9 +80,9 @@ Opcje:
         <source>Таблица рекордов не может хранить эти знаки: %1</source>
         <extracomment>%1: the characters of the name that the high score table cannot store in any form (invisible ones by their code, such as U+200D). The plural follows how many there are. English: &quot;The high score table cannot store this character: %1&quot; / &quot;...these characters: %1&quot;</extracomment>
         <translation>
-            <numerusform>Tabela rekordów nie może przechować tego znaku: %1</numerusform>
-            <numerusform>Tabela rekordów nie może przechować tych znaków: %1</numerusform>
-            <numerusform>Tabela rekordów nie może przechować tych znaków: %1</numerusform>
+            <numerusform>W tabeli rekordów nie można zapisać tego znaku: %1</numerusform>
+            <numerusform>W tabeli rekordów nie można zapisać tych znaków: %1</numerusform>
+            <numerusform>W tabeli rekordów nie można zapisać tych znaków: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -283,7 +283,7 @@ Opcje:
     </message>
     <message>
         <source>Нет таблицы рекордов. Играйте...</source>
-        <translation>Nie ma jeszcze rekordów. Zagraj najpierw!</translation>
+        <translation>Nie ma jeszcze rekordów. Najpierw zagraj!</translation>
     </message>
     <message>
         <source>Не удалось прочитать таблицу рекордов!</source>

@@ -70,7 +70,7 @@ Zembrit: стовпчики з чотирьох кольорових кліти�
     <message>
         <source>Так нельзя...</source>
         <extracomment>The answer to a name that contains &quot;==&quot;, which the records file uses between name and score.</extracomment>
-        <translation>Таке ім’я не дозволене.</translation>
+        <translation>Таке ім’я не дозволено.</translation>
     </message>
     <message>
         <source>Слишком длинно!</source>
