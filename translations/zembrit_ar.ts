@@ -190,7 +190,7 @@ Zembrit: أعمدة من أربع خلايا ملوّنة تسقط في بئر؛
     </message>
     <message>
         <source>ZEMBRIT вер %1.%2.%3</source>
-        <translation>ZEMBRIT الإصدار %1.%2.%3</translation>
+        <translation>إصدار ZEMBRIT %1.%2.%3</translation>
     </message>
     <message>
         <source>Разработчики Zembrit:</source>
@@ -225,7 +225,7 @@ Zembrit: أعمدة من أربع خلايا ملوّنة تسقط في بئر؛
     <message>
         <source>%1 (%2) - %3;</source>
         <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. In every language but Russian name only the key the player presses: &quot;%2 - %3;&quot; (&quot;G - Start a game;&quot;).</extracomment>
-        <translation>%2 - %3؛</translation>
+        <translation>%3 - %2؛</translation>
     </message>
 </context>
 <context>

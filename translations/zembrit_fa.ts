@@ -155,7 +155,7 @@ Zembrit: ستون‌هایی از چهار خانهٔ رنگی در چاه می�
     </message>
     <message>
         <source>DLL не найдена!</source>
-        <translation>DLL پیدا نشد!</translation>
+        <translation>کتابخانهٔ DLL پیدا نشد!</translation>
     </message>
     <message>
         <source>Неизвестная ошибка!</source>
@@ -175,7 +175,7 @@ Zembrit: ستون‌هایی از چهار خانهٔ رنگی در چاه می�
     </message>
     <message>
         <source>ZEMBRIT вер %1.%2.%3</source>
-        <translation>ZEMBRIT نسخهٔ %1.%2.%3</translation>
+        <translation>نسخهٔ ZEMBRIT %1.%2.%3</translation>
     </message>
     <message>
         <source>Разработчики Zembrit:</source>
@@ -210,7 +210,7 @@ Zembrit: ستون‌هایی از چهار خانهٔ رنگی در چاه می�
     <message>
         <source>%1 (%2) - %3;</source>
         <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. In every language but Russian name only the key the player presses: &quot;%2 - %3;&quot; (&quot;G - Start a game;&quot;).</extracomment>
-        <translation>%2 - %3؛</translation>
+        <translation>%3 - %2؛</translation>
     </message>
 </context>
 <context>

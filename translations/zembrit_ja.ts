@@ -210,7 +210,7 @@ Zembrit: 4 つの色付きセルでできた列が井戸に落ちてきます。
     <message>
         <source>%1 (%2) - %3;</source>
         <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. In every language but Russian name only the key the player presses: &quot;%2 - %3;&quot; (&quot;G - Start a game;&quot;).</extracomment>
-        <translation>%2 - %3</translation>
+        <translation>%2 - %3；</translation>
     </message>
 </context>
 <context>

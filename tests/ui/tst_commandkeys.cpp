@@ -1,6 +1,7 @@
 // The keys and letters that give the game's commands, and the manual pages and the README that
 // name them: all read from one table.
 
+#include "catalogues/catalogues.h"
 #include "platform/language.h"
 #include "ui/commandkeys.h"
 
@@ -177,7 +178,7 @@ void TestCommandKeys::keyLinesNameTheLettersPressed_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("lines"); // exactly; empty: the rule alone
 
-    const QStringList spoken = spokenLanguages();
+    const QStringList spoken = builtCatalogues();
     QVERIFY(spoken.contains(QStringLiteral("ru")));
     QVERIFY(spoken.contains(QStringLiteral("en")));
     for (const QString& language : spoken) {
