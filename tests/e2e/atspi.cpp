@@ -196,11 +196,16 @@ bool pressAccessible(qint64 pid, const QString& role, const QString& name, QStri
     if (found) {
         QDBusInterface action(found->service, found->path.path(),
                               QStringLiteral("org.a11y.atspi.Action"), bus);
-        const QDBusReply<bool> reply = action.call(QStringLiteral("DoAction"), 0);
-        answered = reply.isValid();
+        // A press answered only once the window it opened has closed would be no answer.
+        action.setTimeout(8000);
+        // An error is an answer too; only silence is not.
+        const QDBusMessage reply = action.call(QStringLiteral("DoAction"), 0);
+        answered = reply.type() == QDBusMessage::ReplyMessage ||
+                   (reply.type() == QDBusMessage::ErrorMessage &&
+                    reply.errorName() != u"org.freedesktop.DBus.Error.NoReply");
         if (!answered)
             problem =
-                QStringLiteral("no answer to pressing %1: %2").arg(name, reply.error().message());
+                QStringLiteral("no answer to pressing %1: %2").arg(name, reply.errorMessage());
     }
     if (error)
         *error = problem;
