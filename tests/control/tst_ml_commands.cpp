@@ -3,6 +3,7 @@
 
 #include "gamestate.h"
 
+#include <QHash>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Command)
@@ -39,6 +40,8 @@ private slots:
     void exitEndsTheProgramAtOnceWithoutARecord();
     void commandsDuringTheGameOverWaitForTheRecord_data();
     void commandsDuringTheGameOverWaitForTheRecord();
+    void windowCommandsWaitForTheEventLoop_data();
+    void windowCommandsWaitForTheEventLoop();
 };
 
 void TestMlCommands::steeringActsOnTheFallingColumn_data()
@@ -531,6 +534,59 @@ void TestMlCommands::commandsDuringTheGameOverWaitForTheRecord()
     g.timer.fire();
     QCOMPARE(g.dialogs.messages.size(), 1);
     QCOMPARE(g.savedScores.size(), 1);
+}
+
+void TestMlCommands::windowCommandsWaitForTheEventLoop_data()
+{
+    QTest::addColumn<QStringList>("given"); // "key:About", "menu:Records", ... in a paused game
+    QTest::addColumn<QStringList>("atOnce");
+    QTest::addColumn<QStringList>("afterwards"); // once the event loop has come back
+    QTest::addColumn<int>("columnX");            // where the column stands afterwards
+
+    QTest::newRow("About key") << QStringList{"key:About"} << QStringList{} << QStringList{"about"}
+                               << 5;
+    QTest::newRow("records item") << QStringList{"menu:Records"} << QStringList{}
+                                  << QStringList{"records"} << 5;
+    QTest::newRow("an arrow waits behind the About key")
+        << QStringList{"key:About", "key:Left"} << QStringList{} << QStringList{"about"} << 4;
+    QTest::newRow("the records key behind the About item")
+        << QStringList{"menu:About", "key:Records"} << QStringList{}
+        << QStringList{"about", "records"} << 5;
+    QTest::newRow("the exit does not wait")
+        << QStringList{"key:About", "key:Exit"} << QStringList{"end"} << QStringList{"about"} << 5;
+}
+
+// A command that opens a window returns before it opens, so that whoever gave it (a screen
+// reader over the bus) has its answer; the window opens once the event loop comes back, and
+// the commands given meanwhile follow it.
+void TestMlCommands::windowCommandsWaitForTheEventLoop()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, atOnce);
+    QFETCH(QStringList, afterwards);
+    QFETCH(int, columnX);
+
+    MlGame g;
+    ENTER(g, Situation::PausedByKey);
+    g.later.held = true;
+    const qsizetype before = g.window.calls.size();
+
+    for (const QString& command : given) {
+        static const QHash<QString, Command> commands = {{"About", Command::About},
+                                                         {"Records", Command::Records},
+                                                         {"Left", Command::Left},
+                                                         {"Exit", Command::Exit}};
+        g.ml.command(commands.value(command.section(u':', 1)),
+                     command.startsWith(u"menu") ? CommandSource::Menu : CommandSource::Key);
+    }
+
+    QCOMPARE(g.window.calls.mid(before), atOnce);
+    QCOMPARE(int(g.ml.CurColumn()->X()), 5);
+    QCOMPARE(g.later.asked, 1);
+    QCOMPARE(g.later.runPending(), 1);
+    QCOMPARE(g.window.calls.mid(before), atOnce + afterwards);
+    QCOMPARE(int(g.ml.CurColumn()->X()), columnX);
+    QVERIFY(g.later.pending.empty());
 }
 
 QTEST_GUILESS_MAIN(TestMlCommands)
