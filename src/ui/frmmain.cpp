@@ -187,6 +187,8 @@ bool frmMain::isMenuEnabled(Command command) const
 
 void frmMain::focusWell()
 {
+    // Asked for a game that runs: what the well last told of a pause no longer holds.
+    m_well->setAccessibleDescription(QString());
     m_well->setFocus(Qt::OtherFocusReason);
 }
 

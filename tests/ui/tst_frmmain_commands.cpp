@@ -596,8 +596,9 @@ void TestFrmMainCommands::pauseAndResumeAreToldToAScreenReader_data()
         << QStringList{QStringLiteral("item:Пуск"), QStringLiteral("item:Пауза"),
                        QStringLiteral("item:Пауза")}
         << russian;
-    QTest::newRow("ru: a pause and a new game, nothing resumed")
-        << "ru" << QStringList{"G", "F", "G"} << russian.mid(0, 1);
+    // A new game is no resume, and the well no longer tells of the pause.
+    QTest::newRow("ru: a pause and a new game")
+        << "ru" << QStringList{"G", "F", "G"} << QStringList{russian[0], QString()};
     QTest::newRow("en: the pause key") << "en" << QStringList{"G", "F", "F"} << english;
     QTest::newRow("en: Pause through assistive technology")
         << "en" << QStringList{"item:Start", "item:Pause", "item:Pause"} << english;
@@ -617,12 +618,12 @@ void TestFrmMainCommands::pauseAndResumeAreToldToAScreenReader()
     QAccessibleInterface* well = QAccessible::queryAccessibleInterface(g.window.well());
     QVERIFY(well);
 
-    QStringList heard;
+    QStringList heard; // each change, none while empty at first
+    QString was;
     for (const QString& input : inputs) {
         QVERIFY2(g.give(input), qPrintable(input));
-        const QString now = well->text(QAccessible::Description);
-        if (!now.isEmpty() && (heard.isEmpty() || heard.last() != now))
-            heard << now;
+        if (const QString now = well->text(QAccessible::Description); now != was)
+            heard << (was = now);
     }
 
     QCOMPARE(heard, told);
