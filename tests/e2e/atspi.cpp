@@ -85,6 +85,9 @@ AccessibleNode read(const QDBusConnection& bus, const Reference& reference, int 
     const QDBusReply<QDBusVariant> name =
         properties.call(QStringLiteral("Get"), Accessible, QStringLiteral("Name"));
     node.name = name.isValid() ? name.value().variant().toString() : QString();
+    const QDBusReply<QDBusVariant> description =
+        properties.call(QStringLiteral("Get"), Accessible, QStringLiteral("Description"));
+    node.description = description.isValid() ? description.value().variant().toString() : QString();
     const QDBusReply<QList<uint>> state = object.call(QStringLiteral("GetState"));
     constexpr uint Showing = 1u << 25; // ATSPI_STATE_SHOWING, in the first word
     constexpr uint Enabled = 1u << 8;  // ATSPI_STATE_ENABLED

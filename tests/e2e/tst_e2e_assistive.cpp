@@ -1,7 +1,7 @@
-// The end of a game in a real window as assistive technology drives it: the menu items pressed
-// over the accessibility bus, as a screen reader or voice control presses them, while
-// «Игра окончена!» is open and while the name is asked. The record of the game that ended is
-// stored whatever is pressed, and the game ends once.
+// The game in a real window as assistive technology drives and hears it, over the accessibility
+// bus: the menu items pressed as a screen reader or voice control presses them while
+// «Игра окончена!» is open and while the name is asked (the record of the game that ended is
+// stored whatever is pressed, and the game ends once), and the pause and the resume told.
 
 #include "atspi.h"
 #include "gamewindow.h"
@@ -36,33 +36,52 @@ const QString menuIdle = QStringLiteral("Пуск+ Пауза- О програм
 
 } // namespace
 
-class TestE2eGameOver : public QObject {
+class TestE2eAssistive : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanup();
     void itemsPressedOverTheBusCostNoRecord_data();
     void itemsPressedOverTheBusCostNoRecord();
+    void pauseAndResumeAreHeard_data();
+    void pauseAndResumeAreHeard();
 
 private:
+    // Starts a copy of the game that speaks on the accessibility bus, and a game in it from the
+    // menu, whose start item then stays enabled while the game runs.
+    void startFromTheMenu();
+
     QTemporaryDir m_dir;
     std::unique_ptr<Game> m_game;
 };
 
-void TestE2eGameOver::initTestCase()
+void TestE2eAssistive::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == "xcb", "needs an X display");
     QVERIFY(m_dir.isValid());
     QVERIFY(copyOfGame(m_dir.path()) == m_dir.filePath(QStringLiteral("zembrit")));
 }
 
-void TestE2eGameOver::cleanup()
+void TestE2eAssistive::cleanup()
 {
     m_game.reset();
     QFile::remove(recordsPath(m_dir.path()));
 }
 
-void TestE2eGameOver::itemsPressedOverTheBusCostNoRecord_data()
+void TestE2eAssistive::startFromTheMenu()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // As when a screen reader runs.
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    m_game = std::make_unique<Game>(m_dir.filePath(QStringLiteral("zembrit")), QStringList{}, env);
+    QVERIFY2(m_game->start(), "the game window did not come up");
+    QCOMPARE(menuStates(m_game->pid()), menuIdle); // read once the window has told of its items
+    QString error;
+    QVERIFY2(pressAccessible(m_game->pid(), QStringLiteral("menu item"), menuItems[0], &error),
+             qPrintable(error));
+}
+
+void TestE2eAssistive::itemsPressedOverTheBusCostNoRecord_data()
 {
     QTest::addColumn<bool>("duringNameEntry"); // else while «Игра окончена!» is open
     QTest::addColumn<QStringList>("pressed");
@@ -75,23 +94,16 @@ void TestE2eGameOver::itemsPressedOverTheBusCostNoRecord_data()
     QTest::newRow("exit, name entry") << true << QStringList{menuItems.last()} << true;
 }
 
-void TestE2eGameOver::itemsPressedOverTheBusCostNoRecord()
+void TestE2eAssistive::itemsPressedOverTheBusCostNoRecord()
 {
     QFETCH(bool, duringNameEntry);
     QFETCH(QStringList, pressed);
     QFETCH(bool, ends);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // As when a screen reader runs.
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    m_game = std::make_unique<Game>(m_dir.filePath(QStringLiteral("zembrit")), QStringList{}, env);
-    QVERIFY2(m_game->start(), "the game window did not come up");
+    startFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
     const qint64 pid = m_game->pid();
     QString error;
-
-    QCOMPARE(menuStates(pid), menuIdle); // read once the window has told of its items
-    // Started from the menu, whose start item then stays enabled while the game runs.
-    QVERIFY2(pressAccessible(pid, QStringLiteral("menu item"), menuItems[0], &error),
-             qPrintable(error));
     const quint64 gameOver = dropColumnsToTheEnd(*m_game, true);
     QVERIFY2(gameOver, qPrintable(describe(m_game->last())));
     QVERIFY(!waitForAccessibleWindow(pid, QStringLiteral("alert message"),
@@ -143,5 +155,41 @@ void TestE2eGameOver::itemsPressedOverTheBusCostNoRecord()
     QCOMPARE(m_game->look().nonWhiteCount(), 0);
 }
 
-QTEST_MAIN(TestE2eGameOver)
-#include "tst_e2e_gameover.moc"
+void TestE2eAssistive::pauseAndResumeAreHeard_data()
+{
+    QTest::addColumn<bool>("byKey"); // else «Пауза» pressed over the bus
+    QTest::newRow("the pause key") << true;
+    QTest::newRow("«Пауза» over the bus") << false;
+}
+
+// What a screen reader is told of the well, which keeps the focus while the game pauses.
+void TestE2eAssistive::pauseAndResumeAreHeard()
+{
+    QFETCH(bool, byKey);
+    startFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 pid = m_game->pid();
+    const auto told = [pid] {
+        const AccessibleNode main = waitForAccessibleWindow(
+            pid, QStringLiteral("frame"), {QStringLiteral("Ваши очки:")}, ReactionMs);
+        const AccessibleNode* well =
+            main.find(QStringLiteral("canvas"), QStringLiteral("Игровое поле"));
+        return well ? well->description : QStringLiteral("no well");
+    };
+    QCOMPARE(told(), QString());
+
+    for (const QString& heard :
+         {QStringLiteral("Игра на паузе"), QStringLiteral("Игра продолжается")}) {
+        QString error;
+        if (byKey)
+            QVERIFY(focusAndPress(m_game->window(), {"f"}));
+        else
+            QVERIFY2(pressAccessible(pid, QStringLiteral("menu item"), menuItems[1], &error),
+                     qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(told(), heard, ReactionMs);
+    }
+}
+
+QTEST_MAIN(TestE2eAssistive)
+#include "tst_e2e_assistive.moc"
