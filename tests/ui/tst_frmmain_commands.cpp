@@ -153,6 +153,8 @@ private slots:
     void menuMnemonicsWorkOnEitherKeyboardLayout();
     void pauseAndResumeAreToldToAScreenReader_data();
     void pauseAndResumeAreToldToAScreenReader();
+    void itemsPressedDuringTheGameOverDoNothing_data();
+    void itemsPressedDuringTheGameOverDoNothing();
 };
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
@@ -627,6 +629,47 @@ void TestFrmMainCommands::pauseAndResumeAreToldToAScreenReader()
     }
 
     QCOMPARE(heard, told);
+}
+
+void TestFrmMainCommands::itemsPressedDuringTheGameOverDoNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Игра окончена!");
+    QTest::newRow("en") << "en" << "Game over!";
+}
+
+// While the game-over message is open, only the exit may be chosen: the other items, pressed
+// through assistive technology, neither start a game over the one that ended nor pause it.
+void TestFrmMainCommands::itemsPressedDuringTheGameOverDoNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    const GameLanguage installed(language);
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QVERIFY(g.click(Command::Start)); // which leaves the start item enabled while it runs
+    for (int y = 5; y <= Board::Height; ++y)
+        g.well.board(5, y) = static_cast<ColorCode>(8 + y % 5); // no four alike
+    QVERIFY(g.timer.fire());                                    // lands in rows 1..4
+    g.window.scoreBox().setText(QStringLiteral("42"));
+
+    QString menuWhileOver;
+    g.dialogs.onMessage = [&](const QString&) {
+        menuWhileOver = g.menuStates();
+        for (const Command item :
+             {Command::Start, Command::Pause, Command::About, Command::Records})
+            QVERIFY(g.pressThroughAccessibility(g.window.menuAction(item)->text().remove(u'&')));
+    };
+    QVERIFY(g.timer.fire()); // finds row 4 of column 5 taken
+
+    QCOMPARE(menuWhileOver, QStringLiteral("Start- Pause- About- Rec- Exit+"));
+    QCOMPARE(g.dialogs.messages, QStringList{message});
+    QCOMPARE(g.window.scoreBox().text(), QStringLiteral("42"));
+    QVERIFY(!g.timer.isEnabled());
+    QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
+    QVERIFY(!g.timer.fire()); // and no second game over
+    QCOMPARE(g.dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(TestFrmMainCommands)
