@@ -6,6 +6,7 @@
 #include "platform/qt/gamelook.h"
 #include "platform/qt/pluginfolders.h"
 #include "platform/qt/qtgametimer.h"
+#include "platform/qt/qtlater.h"
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/qt/qtwaiter.h"
@@ -64,7 +65,8 @@ int main(int argc, char* argv[])
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
     QtWaiter waiter;
     RecordsBookPort recordsPort(records, dialogs, waiter);
-    Ml ml(well, random, dialogs, window, recordsPort);
+    QtLater later;
+    Ml ml(well, random, window, recordsPort, later);
     window.attach(ml);
     ml.Load(SystemClock());
 

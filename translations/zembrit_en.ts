@@ -223,6 +223,16 @@ Options:
         <translation>Game over!</translation>
     </message>
     <message>
+        <source>Игра на паузе</source>
+        <extracomment>Said to a screen reader when the game pauses.</extracomment>
+        <translation>Game paused</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <extracomment>Said to a screen reader when the game resumes.</extracomment>
+        <translation>Game resumed</translation>
+    </message>
+    <message>
         <source>&amp;Пуск</source>
         <extracomment>The menu items: &quot;&amp;&quot; underlines the letter that chooses the item with Alt.</extracomment>
         <translation>&amp;Start</translation>

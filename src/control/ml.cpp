@@ -1,15 +1,14 @@
 #include "control/ml.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/gametimer.h"
+#include "platform/later.h"
 #include "platform/random.h"
 #include "platform/scorebox.h"
 #include "platform/surface.h"
 
-#include <QCoreApplication>
-#include <QScopedValueRollback>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -17,9 +16,8 @@ constexpr int TickMilliseconds = 1000;
 
 } // namespace
 
-Ml::Ml(Well& well, RandomSource& random, Dialogs& dialogs, MainWindowPort& window,
-       RecordsPort& records)
-    : m_well(well), m_random(random), m_dialogs(dialogs), m_window(window), m_records(records)
+Ml::Ml(Well& well, RandomSource& random, MainWindowPort& window, RecordsPort& records, Later& later)
+    : m_well(well), m_random(random), m_window(window), m_records(records), m_later(later)
 {
     m_well.timer.setTickHandler([this] { tick(); });
 }
@@ -32,7 +30,7 @@ void Ml::Load(const Clock& clock)
 void Ml::StartGame()
 {
     m_well.score.setText(QString());
-    m_window.setMenuEnabled(MenuItem::Pause, true);
+    m_window.setMenuEnabled(Command::Pause, true);
     m_well.Landed = false;
     m_well.board.fill(EMPTY);
     // A game started over a running or paused one leaves no stale cells behind.
@@ -60,12 +58,12 @@ void Ml::TogglePause()
 void Ml::tick()
 {
     // No tick can come while a landing is cleared, as the commands that would switch the
-    // timer on are held back then; this guards the column all the same.
+    // timer on wait then; this guards the column all the same.
     if (m_well.Clearing || !m_column)
         return;
     if (!m_well.Landed) {
         m_column->Move(Direction::Down);
-        runHeldBack();
+        carryOut(); // what came while a landing was cleared
         return;
     }
     if (m_well.board(SpawnCell.x, SpawnCell.y) != EMPTY) {
@@ -79,39 +77,132 @@ void Ml::tick()
 void Ml::gameOver()
 {
     m_well.timer.setEnabled(false);
-    m_dialogs.showMessage(QCoreApplication::translate("frmMain", "Игра окончена!"));
+    m_recordPending = true;
+    // Nothing but the exit may be chosen until the record is stored or refused.
+    for (const Command item : {Command::Start, Command::Pause, Command::About, Command::Records})
+        m_window.setMenuEnabled(item, false);
+    m_window.showGameOver();
     m_well.surface.clear();
-    if (m_records.saveRecord(m_well.score.text()) == AfterRecord::EndProgram) {
+    const AfterRecord after = m_records.saveRecord(m_well.score.text());
+    m_recordPending = false;
+    if (after == AfterRecord::EndProgram) {
         m_window.endProgram();
         return;
     }
-    m_window.setMenuEnabled(MenuItem::About, true);
-    m_window.setMenuEnabled(MenuItem::Exit, true);
-    m_window.setMenuEnabled(MenuItem::Rec, true);
-    m_window.setMenuEnabled(MenuItem::Start, true);
-    m_window.setMenuEnabled(MenuItem::Pause, false);
+    m_window.setMenuEnabled(Command::About, true);
+    m_window.setMenuEnabled(Command::Exit, true);
+    m_window.setMenuEnabled(Command::Records, true);
+    m_window.setMenuEnabled(Command::Start, true);
+    m_window.setMenuEnabled(Command::Pause, false);
+    // An exit given meanwhile waited only for the record: it comes before what else waits.
+    if (std::erase_if(m_waiting,
+                      [](const Given& given) { return given.command == Command::Exit; })) {
+        m_waiting.clear();
+        m_window.endProgram();
+        return;
+    }
+    carryOut();
 }
 
 void Ml::command(Command command, CommandSource source)
 {
-    switch (command) {
-    case Command::Left:
-    case Command::Right:
-    case Command::CycleUp:
-    case Command::CycleDown:
-    case Command::Drop:
-        steer(command);
-        return;
-    case Command::Start:
-    case Command::Pause:
-    case Command::About:
-    case Command::Records:
-        run({command, source});
-        return;
-    case Command::Exit:
+    if (command == Command::Exit && !m_recordPending) {
         m_window.endProgram();
         return;
     }
+    // A pause during a game over would switch the timer on over the finished game, whose next
+    // tick would end it once more.
+    if (command == Command::Pause && m_recordPending)
+        return;
+    m_waiting.push_back({command, source, !m_waiting.empty() || holdsCommands()});
+    carryOut();
+}
+
+bool Ml::holdsCommands() const
+{
+    return m_well.Clearing || m_windowOpen || m_recordPending;
+}
+
+void Ml::carryOut(bool fromEventLoop)
+{
+    // Each leaves the queue before it acts. Whatever holds the commands calls here again once
+    // it ends: the clearing from the tick or the drop that started it, a window from this
+    // loop, the game over once the record is stored or refused.
+    while (!m_waiting.empty() && !holdsCommands()) {
+        const Given next = m_waiting.front();
+        if (mayOpenWindow(next.command) && !fromEventLoop) {
+            askLater();
+            return;
+        }
+        m_waiting.pop_front();
+        // What acted before it may have disabled its item, which can no longer be chosen.
+        if (next.waited && next.source == CommandSource::Menu &&
+            !m_window.isMenuEnabled(next.command))
+            continue;
+        perform(next);
+    }
+}
+
+void Ml::askLater()
+{
+    if (m_laterAsked)
+        return;
+    m_laterAsked = true;
+    m_later.call([this] {
+        m_laterAsked = false;
+        carryOut(true);
+    });
+}
+
+void Ml::perform(Given given)
+{
+    const Command command = given.command;
+    if (command == Command::Exit) {
+        m_window.endProgram();
+        return;
+    }
+    if (command != Command::Start && command != Command::Pause && !mayOpenWindow(command)) {
+        steer(command);
+        return;
+    }
+    if (given.source == CommandSource::Menu) {
+        if (command == Command::Start) {
+            StartGame();
+        } else if (command == Command::Pause) {
+            TogglePause();
+            m_window.announcePause(!m_well.timer.isEnabled());
+        } else {
+            showWindow(command);
+        }
+        return;
+    }
+    const bool timerOn = m_well.timer.isEnabled();
+    switch (command) {
+    case Command::Start:
+        if (!timerOn)
+            StartGame();
+        updateMenuFromTimer();
+        break;
+    case Command::Pause:
+        m_well.timer.setEnabled(!timerOn);
+        updateMenuFromTimer();
+        m_window.announcePause(timerOn);
+        break;
+    default:
+        if (!timerOn)
+            showWindow(command);
+        break;
+    }
+}
+
+void Ml::showWindow(Command command)
+{
+    m_windowOpen = true;
+    if (command == Command::About)
+        m_window.showAbout();
+    else
+        m_window.showRecords();
+    m_windowOpen = false;
 }
 
 void Ml::steer(Command command)
@@ -133,80 +224,8 @@ void Ml::steer(Command command)
         break;
     case Command::Drop:
         m_well.Steerable = false;
+        // What comes while its landing is cleared waits in the queue this drop came from.
         m_column->Fall();
-        runHeldBack();
-        break;
-    default:
-        break;
-    }
-}
-
-void Ml::run(HeldCommand command)
-{
-    if (m_well.Clearing) {
-        m_heldBack.push_back(command);
-        return;
-    }
-    perform(command);
-}
-
-void Ml::runHeldBack()
-{
-    // The About and records windows are modal and the timer goes on behind them: its ticks
-    // come back here from inside the window's own event loop.
-    if (m_runningHeldBack)
-        return;
-    const QScopedValueRollback running(m_runningHeldBack, true);
-    while (!m_heldBack.empty() && !m_well.Clearing) {
-        const HeldCommand command = m_heldBack.front();
-        m_heldBack.pop_front();
-        // A command before it may have disabled its item (the pause or start key does).
-        if (command.source == CommandSource::Menu &&
-            !m_window.isMenuEnabled(*menuItemOf(command.command)))
-            continue;
-        perform(command);
-    }
-}
-
-void Ml::perform(HeldCommand held)
-{
-    if (held.source == CommandSource::Menu) {
-        switch (held.command) {
-        case Command::Start:
-            StartGame();
-            break;
-        case Command::Pause:
-            TogglePause();
-            break;
-        case Command::About:
-            m_window.showAbout();
-            break;
-        case Command::Records:
-            m_window.showRecords();
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    const bool timerOn = m_well.timer.isEnabled();
-    switch (held.command) {
-    case Command::Start:
-        if (!timerOn)
-            StartGame();
-        updateMenuFromTimer();
-        break;
-    case Command::Pause:
-        m_well.timer.setEnabled(!timerOn);
-        updateMenuFromTimer();
-        break;
-    case Command::About:
-        if (!timerOn)
-            m_window.showAbout();
-        break;
-    case Command::Records:
-        if (!timerOn)
-            m_window.showRecords();
         break;
     default:
         break;
@@ -216,8 +235,8 @@ void Ml::perform(HeldCommand held)
 void Ml::updateMenuFromTimer()
 {
     // Each step reads the timer afresh.
-    m_window.setMenuEnabled(MenuItem::Pause, m_well.timer.isEnabled());
-    m_window.setMenuEnabled(MenuItem::About, !m_well.timer.isEnabled());
-    m_window.setMenuEnabled(MenuItem::Rec, !m_well.timer.isEnabled());
-    m_window.setMenuEnabled(MenuItem::Start, !m_well.timer.isEnabled());
+    m_window.setMenuEnabled(Command::Pause, m_well.timer.isEnabled());
+    m_window.setMenuEnabled(Command::About, !m_well.timer.isEnabled());
+    m_window.setMenuEnabled(Command::Records, !m_well.timer.isEnabled());
+    m_window.setMenuEnabled(Command::Start, !m_well.timer.isEnabled());
 }

@@ -5,6 +5,7 @@
 #include "ui/wellview.h"
 
 #include <QAccessibleWidget>
+#include <QtGlobal>
 
 namespace {
 
@@ -55,4 +56,21 @@ void installAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announce(QWidget* from, const QString& text)
+{
+    if (from->accessibleDescription() != text) {
+        from->setAccessibleDescription(text);
+    } else {
+        QAccessibleEvent told(from, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(from, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    QAccessibleEvent alert(from, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+#endif
 }

@@ -1,5 +1,6 @@
 #include "ui/frmmain.h"
 
+#include "accessibility.h"
 #include "control/ml.h"
 #include "iconsizes.h"
 #include "placement.h"
@@ -93,17 +94,13 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     for (const CommandBinding& binding : commandBindings()) {
         if (!binding.caption)
             continue;
-        const MenuItem item = *menuItemOf(binding.command);
-        const QString caption = QCoreApplication::translate("frmMain", binding.caption);
+        const QString caption = tr(binding.caption);
         QAction* action = menuBar()->addAction(caption);
         // There is nothing to pause before a game.
-        action->setEnabled(item != MenuItem::Pause);
-        if (const QChar letter = mnemonicLetter(caption); !letter.isNull())
-            if (const QChar latin = latinOnTheSameKey(letter); latin != letter.toUpper())
-                m_latinMnemonics[static_cast<int>(item)] = latin.unicode();
+        action->setEnabled(binding.command != Command::Pause);
         connect(action, &QAction::triggered, this,
-                [this, command = binding.command] { give({command, CommandSource::Menu}); });
-        m_actions[static_cast<int>(item)] = action;
+                [this, command = binding.command] { give(command, CommandSource::Menu); });
+        m_menu.push_back({binding.command, action, mnemonicLetter(caption).toUpper()});
     }
 
     auto* client = new QWidget(this);
@@ -161,48 +158,14 @@ void frmMain::attach(Ml& ml)
     m_ml = &ml;
     m_well->setKeyHandler([this](int key, const QString& text) {
         for (const Command command : commandsOfKey(key, text))
-            give({command, CommandSource::Key});
+            give(command, CommandSource::Key);
     });
 }
 
-void frmMain::give(Given given)
+void frmMain::give(Command command, CommandSource source)
 {
-    if (!m_ml)
-        return;
-    // A window's modal showing would keep the caller of the command waiting until the window
-    // closes: assistive technology pressing the menu item over the bus would get no answer.
-    // Such a command returns at once and is carried out right after, from the event loop; the
-    // commands after it wait their turn, so that all act in the order given. The exit command
-    // never waits.
-    if (given.command == Command::Exit || (m_waiting.empty() && !mayOpenWindow(given.command))) {
-        m_ml->command(given.command, given.source);
-        return;
-    }
-    // While a landing is cleared the game control holds every command back and opens no
-    // window: they go to it now, the waiting ones first, so that those it holds back wait
-    // for a window one of them opens, as the rest do.
-    if (m_ml->holdsCommandsBack()) {
-        m_waiting.push_back(given);
-        performWaiting();
-        return;
-    }
-    m_waiting.push_back(given);
-    // While commands wait, one call to carry them out is on its way or under way.
-    if (m_waiting.size() == 1)
-        QMetaObject::invokeMethod(this, &frmMain::performWaiting, Qt::QueuedConnection);
-}
-
-void frmMain::performWaiting()
-{
-    // Each leaves the queue before it acts; while the window it opens is open, the rest wait here.
-    while (!m_waiting.empty()) {
-        const Given next = m_waiting.front();
-        m_waiting.pop_front();
-        // A command before it may have disabled its item, which can no longer be chosen.
-        if (next.source == CommandSource::Menu && !isMenuEnabled(*menuItemOf(next.command)))
-            continue;
-        m_ml->command(next.command, next.source);
-    }
+    if (m_ml)
+        m_ml->command(command, source);
 }
 
 Surface& frmMain::surface()
@@ -210,23 +173,30 @@ Surface& frmMain::surface()
     return *m_well;
 }
 
-QAction* frmMain::menuAction(MenuItem item) const
+QAction* frmMain::menuAction(Command command) const
 {
-    return m_actions[static_cast<int>(item)];
+    for (const MenuEntry& item : m_menu)
+        if (item.command == command)
+            return item.action;
+    return nullptr;
 }
 
-void frmMain::setMenuEnabled(MenuItem item, bool enabled)
+void frmMain::setMenuEnabled(Command command, bool enabled)
 {
-    menuAction(item)->setEnabled(enabled);
+    if (QAction* action = menuAction(command))
+        action->setEnabled(enabled);
 }
 
-bool frmMain::isMenuEnabled(MenuItem item) const
+bool frmMain::isMenuEnabled(Command command) const
 {
-    return menuAction(item)->isEnabled();
+    const QAction* action = menuAction(command);
+    return action && action->isEnabled();
 }
 
 void frmMain::focusWell()
 {
+    // Asked for a game that runs: what the well last told of a pause no longer holds.
+    m_well->setAccessibleDescription(QString());
     m_well->setFocus(Qt::OtherFocusReason);
 }
 
@@ -263,6 +233,20 @@ void frmMain::showRecords(const RecordsListing& listing)
     deleteIfDiscarded(m_records);
 }
 
+void frmMain::showGameOver()
+{
+    m_dialogs.showMessage(tr("Игра окончена!"));
+}
+
+void frmMain::announcePause(bool paused)
+{
+    //: Said to a screen reader when the game pauses.
+    const QString pausedText = tr("Игра на паузе");
+    //: Said to a screen reader when the game resumes.
+    const QString resumedText = tr("Игра продолжается");
+    announce(m_well, paused ? pausedText : resumedText);
+}
+
 void frmMain::endProgram()
 {
     m_programEnd();
@@ -270,18 +254,21 @@ void frmMain::endProgram()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // On a Latin keyboard layout Alt with the key of an underlined Cyrillic letter comes as the
-    // Latin letter on that key (Alt+G for «&Пуск»), which the menu bar does not know: it
-    // chooses the item all the same. On the Russian layout the menu bar takes the letter itself
-    // and the key never comes here. A disabled item is not chosen.
+    // Alt with the key of an underlined letter of the other alphabet: on a Latin layout Alt+G
+    // for «&Пуск», on a Russian one without a Latin group Alt+Ы for "&Start". The menu bar knows
+    // only the letter itself, so the item is chosen here, the same on every layout. The menu bar
+    // takes the underlined letter itself before the key comes here. A disabled item is not chosen.
     if (watched == m_well && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::AltModifier)
-            for (int i = 0; i < 5; ++i)
-                if (m_latinMnemonics[i] == key->key() && m_actions[i]->isEnabled()) {
-                    m_actions[i]->trigger();
+        if (key->modifiers() == Qt::AltModifier && key->key() > 0 && key->key() <= 0xffff) {
+            const QChar typed = latinOnTheSameKey(QChar(key->key()));
+            for (const MenuEntry& item : m_menu)
+                if (!item.mnemonic.isNull() && latinOnTheSameKey(item.mnemonic) == typed &&
+                    item.action->isEnabled()) {
+                    item.action->trigger();
                     return true;
                 }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -290,7 +277,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (m_ml)
-        give({Command::Exit, CommandSource::Menu});
+        give(Command::Exit, CommandSource::Menu);
     else
         endProgram();
 }

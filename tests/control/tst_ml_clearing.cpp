@@ -17,13 +17,13 @@ void apply(MlGame& g, const QString& command)
     const QString what = command.section(u':', 0, 0);
     const QString arg = command.section(u':', 1);
     if (what == "menu") {
-        const MenuItem item = arg == "Start"   ? MenuItem::Start
-                              : arg == "Pause" ? MenuItem::Pause
-                              : arg == "About" ? MenuItem::About
-                              : arg == "Rec"   ? MenuItem::Rec
-                                               : MenuItem::Exit;
+        const Command item = arg == "Start"   ? Command::Start
+                             : arg == "Pause" ? Command::Pause
+                             : arg == "About" ? Command::About
+                             : arg == "Rec"   ? Command::Records
+                                              : Command::Exit;
         QVERIFY2(g.window.isMenuEnabled(item), "a disabled item cannot be chosen");
-        g.ml.menuClicked(item);
+        g.ml.command(item, CommandSource::Menu);
         return;
     }
     static const QHash<QString, Command> commands = {
@@ -44,9 +44,11 @@ const QStringList pauseKeyOn = {"Pause on", "About off", "Rec off", "Start off"}
 const QString keysRunning = QStringLiteral("Start- Pause+ About- Rec- Exit+");
 const QString keysPaused = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
 const QString menuStarted = QStringLiteral("Start+ Pause+ About+ Rec+ Exit+");
-// As the game-over sequence leaves it.
+// As the game-over sequence leaves it, having greyed all but the exit until the record is
+// stored or refused.
 const QString menuAfterGameOver = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
-const QStringList gameOverMenu = {"About on", "Exit on", "Rec on", "Start on", "Pause off"};
+const QStringList gameOverMenu = {"Start off", "Pause off", "About off", "Rec off",  "About on",
+                                  "Exit on",   "Rec on",    "Start on",  "Pause off"};
 
 } // namespace
 
@@ -344,7 +346,7 @@ void TestMlClearing::commandsWaitForTheLandingAndRunInOrder()
 
     MlGame g;
     if (startedByMenu)
-        g.ml.menuClicked(MenuItem::Start);
+        g.ml.command(Command::Start, CommandSource::Menu);
     else
         g.ml.command(Command::Start);
     // The dealt column ends in cyan: on the floor it completes a run of four in row 16.
@@ -588,7 +590,7 @@ void TestMlClearing::aWindowOfAHeldBackCommandHoldsTheRestUntilItCloses()
 
     MlGame g;
     // A start from the menu leaves the About and records items enabled while the game runs.
-    g.ml.menuClicked(MenuItem::Start);
+    g.ml.command(Command::Start, CommandSource::Menu);
     g.setBoard(wellstrings::parse({".....ccc."}));
     const qsizetype callsBefore = g.window.calls.size();
 

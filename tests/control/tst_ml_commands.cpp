@@ -3,9 +3,9 @@
 
 #include "gamestate.h"
 
+#include <QHash>
 #include <QTest>
 
-Q_DECLARE_METATYPE(MenuItem)
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(CommandSource)
 
@@ -38,6 +38,10 @@ private slots:
     void pauseKeyAfterGameOverRunsGameOverAgain();
     void exitEndsTheProgramAtOnceWithoutARecord_data();
     void exitEndsTheProgramAtOnceWithoutARecord();
+    void commandsDuringTheGameOverWaitForTheRecord_data();
+    void commandsDuringTheGameOverWaitForTheRecord();
+    void windowCommandsWaitForTheEventLoop_data();
+    void windowCommandsWaitForTheEventLoop();
 };
 
 void TestMlCommands::steeringActsOnTheFallingColumn_data()
@@ -273,8 +277,8 @@ void TestMlCommands::menuUpdateReadsTheTimerAtEachStep()
     MlGame g;
     ENTER(g, Situation::FallingByKey);
     // Something that stops the timer between the first step and the rest.
-    g.window.onMenuChange = [&](MenuItem item, bool) {
-        if (item == MenuItem::Pause)
+    g.window.onMenuChange = [&](Command item, bool) {
+        if (item == Command::Pause)
             g.timer.setEnabled(false);
     };
 
@@ -350,7 +354,7 @@ void TestMlCommands::pauseKeyAtProgramStartRunsTheTimerAtIntervalZero()
         g.ml.command(Command::Pause);
         QCOMPARE(g.window.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
     } else {
-        g.ml.menuClicked(MenuItem::Pause); // the menu item leaves the menu alone
+        g.ml.command(Command::Pause, CommandSource::Menu); // the menu item leaves the menu alone
         QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
     }
     QVERIFY(!g.timer.isEnabled());
@@ -413,6 +417,176 @@ void TestMlCommands::exitEndsTheProgramAtOnceWithoutARecord()
     QCOMPARE(g.savedScores.size(), saved);
     g.window.calls = calls;
     QCOMPARE(gameState(g), before);
+}
+
+void TestMlCommands::commandsDuringTheGameOverWaitForTheRecord_data()
+{
+    QTest::addColumn<bool>("duringNameEntry"); // else while «Игра окончена!» is open
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<CommandSource>("source");
+    QTest::addColumn<QStringList>("afterRecord"); // window calls once the menu is restored
+    QTest::addColumn<bool>("newGame");
+    QTest::addColumn<QString>("menu");
+
+    const QString idle = QStringLiteral("Start+ Pause- About+ Rec+ Exit+");
+    const QString keysRunning = QStringLiteral("Start- Pause+ About- Rec- Exit+");
+    const QString menuStarted = QStringLiteral("Start+ Pause+ About+ Rec+ Exit+");
+    const struct {
+        const char* name;
+        Command command;
+        CommandSource source;
+        QStringList afterRecord;
+        bool newGame;
+        QString menu;
+    } rows[] = {
+        {"start item",
+         Command::Start,
+         CommandSource::Menu,
+         {"Pause on", "focus"},
+         true,
+         menuStarted},
+        {"start key",
+         Command::Start,
+         CommandSource::Key,
+         {"Pause on", "focus", "Pause on", "About off", "Rec off", "Start off"},
+         true,
+         keysRunning},
+        // A pause then would switch the timer on over the finished game: a second game over.
+        {"pause item", Command::Pause, CommandSource::Menu, {}, false, idle},
+        {"pause key", Command::Pause, CommandSource::Key, {}, false, idle},
+        {"about item", Command::About, CommandSource::Menu, {"about"}, false, idle},
+        {"about key", Command::About, CommandSource::Key, {"about"}, false, idle},
+        {"records item", Command::Records, CommandSource::Menu, {"records"}, false, idle},
+        {"records key", Command::Records, CommandSource::Key, {"records"}, false, idle},
+        // The record is never lost to the exit: the program ends once it is stored.
+        {"exit item", Command::Exit, CommandSource::Menu, {"end"}, false, idle},
+        {"exit key", Command::Exit, CommandSource::Key, {"end"}, false, idle},
+        {"drop", Command::Drop, CommandSource::Key, {}, false, idle},
+        {"left", Command::Left, CommandSource::Key, {}, false, idle},
+    };
+    for (const bool nameEntry : {false, true})
+        for (const auto& r : rows)
+            QTest::addRow("%s, %s", r.name, nameEntry ? "name entry" : "game-over box")
+                << nameEntry << r.command << r.source << r.afterRecord << r.newGame << r.menu;
+}
+
+// From the moment the game ends until its record is stored or refused, no command acts: the
+// items that would do nothing are greyed, and what comes waits for the record and then acts as
+// if given then. The record is the one of the game that ended, and it ends only once.
+void TestMlCommands::commandsDuringTheGameOverWaitForTheRecord()
+{
+    QFETCH(bool, duringNameEntry);
+    QFETCH(Command, command);
+    QFETCH(CommandSource, source);
+    QFETCH(QStringList, afterRecord);
+    QFETCH(bool, newGame);
+    QFETCH(QString, menu);
+
+    MlGame g;
+    // From the menu, so that the start, About and records items stay enabled while it runs.
+    g.ml.command(Command::Start, CommandSource::Menu);
+    Board board = emptyBoard();
+    stack(board, 5, 5);
+    g.setBoard(board);
+    QVERIFY(g.timer.fire()); // lands where it stands
+    g.score.setText(QStringLiteral("42"));
+    const QStringList finalBoard = wellstrings::print(g.well.board);
+
+    QStringList menuWhileOver;
+    const auto give = [&] {
+        menuWhileOver << g.window.menuStates();
+        const qsizetype calls = g.window.calls.size();
+        g.ml.command(command, source);
+        QCOMPARE(g.window.calls.size(), calls); // nothing yet
+        QVERIFY(!g.timer.isEnabled());
+        QCOMPARE(g.score.text(), QStringLiteral("42"));
+        QCOMPARE(wellstrings::print(g.well.board), finalBoard);
+    };
+    if (duringNameEntry)
+        g.onSaveRecord = give;
+    else
+        g.dialogs.onMessage = [&](const QString&) { give(); };
+    qsizetype restored = -1;
+    g.window.onCall = [&](const QString& call) {
+        if (call == "Pause off" && !g.savedScores.isEmpty() && restored < 0)
+            restored = g.window.calls.size();
+    };
+
+    QVERIFY(g.timer.fire()); // finds row 4 of column 5 taken
+    g.window.onCall = nullptr;
+    g.dialogs.onMessage = nullptr;
+    g.onSaveRecord = nullptr;
+
+    QCOMPARE(menuWhileOver, QStringList{QStringLiteral("Start- Pause- About- Rec- Exit+")});
+    QCOMPARE(g.savedScores, QStringList{QStringLiteral("42")});
+    QVERIFY(restored > 0);
+    QCOMPARE(g.window.calls.mid(restored - 5, 5),
+             QStringList({"About on", "Exit on", "Rec on", "Start on", "Pause off"}));
+    QCOMPARE(g.window.calls.mid(restored), afterRecord);
+    QCOMPARE(g.window.menuStates(), menu);
+    QCOMPARE(g.score.text().isEmpty(), newGame);
+    if (newGame)
+        COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
+    else
+        COMPARE_WELL(g.picture(), emptyWell());
+
+    // One game over for the game that ended, whatever the timer does next.
+    g.timer.fire();
+    QCOMPARE(g.dialogs.messages.size(), 1);
+    QCOMPARE(g.savedScores.size(), 1);
+}
+
+void TestMlCommands::windowCommandsWaitForTheEventLoop_data()
+{
+    QTest::addColumn<QStringList>("given"); // "key:About", "menu:Records", ... in a paused game
+    QTest::addColumn<QStringList>("atOnce");
+    QTest::addColumn<QStringList>("afterwards"); // once the event loop has come back
+    QTest::addColumn<int>("columnX");            // where the column stands afterwards
+
+    QTest::newRow("About key") << QStringList{"key:About"} << QStringList{} << QStringList{"about"}
+                               << 5;
+    QTest::newRow("records item") << QStringList{"menu:Records"} << QStringList{}
+                                  << QStringList{"records"} << 5;
+    QTest::newRow("an arrow waits behind the About key")
+        << QStringList{"key:About", "key:Left"} << QStringList{} << QStringList{"about"} << 4;
+    QTest::newRow("the records key behind the About item")
+        << QStringList{"menu:About", "key:Records"} << QStringList{}
+        << QStringList{"about", "records"} << 5;
+    QTest::newRow("the exit does not wait")
+        << QStringList{"key:About", "key:Exit"} << QStringList{"end"} << QStringList{"about"} << 5;
+}
+
+// A command that opens a window returns before it opens, so that whoever gave it (a screen
+// reader over the bus) has its answer; the window opens once the event loop comes back, and
+// the commands given meanwhile follow it.
+void TestMlCommands::windowCommandsWaitForTheEventLoop()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, atOnce);
+    QFETCH(QStringList, afterwards);
+    QFETCH(int, columnX);
+
+    MlGame g;
+    ENTER(g, Situation::PausedByKey);
+    g.later.held = true;
+    const qsizetype before = g.window.calls.size();
+
+    for (const QString& command : given) {
+        static const QHash<QString, Command> commands = {{"About", Command::About},
+                                                         {"Records", Command::Records},
+                                                         {"Left", Command::Left},
+                                                         {"Exit", Command::Exit}};
+        g.ml.command(commands.value(command.section(u':', 1)),
+                     command.startsWith(u"menu") ? CommandSource::Menu : CommandSource::Key);
+    }
+
+    QCOMPARE(g.window.calls.mid(before), atOnce);
+    QCOMPARE(int(g.ml.CurColumn()->X()), 5);
+    QCOMPARE(g.later.asked, 1);
+    QCOMPARE(g.later.runPending(), 1);
+    QCOMPARE(g.window.calls.mid(before), atOnce + afterwards);
+    QCOMPARE(int(g.ml.CurColumn()->X()), columnX);
+    QVERIFY(g.later.pending.empty());
 }
 
 QTEST_GUILESS_MAIN(TestMlCommands)

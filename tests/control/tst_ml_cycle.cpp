@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(MenuItem)
+Q_DECLARE_METATYPE(Command)
 
 class TestMlCycle : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ QStringList dealtColours(int seconds)
     g.ml.Load(FixedClock(seconds));
     QStringList columns;
     for (int game = 0; game < 6; ++game) {
-        g.ml.menuClicked(MenuItem::Start);
+        g.ml.command(Command::Start, CommandSource::Menu);
         QString colours;
         for (ColorCode c : g.ml.CurColumn()->Colors())
             colours += QLatin1Char(wellstrings::letterOf(c));
@@ -96,7 +96,7 @@ void TestMlCycle::startGameResetsEverything()
     g.ml.StartGame();
 
     QCOMPARE(g.score.text(), QString()); // emptied, not "0"
-    QVERIFY(g.window.isMenuEnabled(MenuItem::Pause));
+    QVERIFY(g.window.isMenuEnabled(Command::Pause));
     COMPARE_WELL(wellstrings::print(g.well.board), emptyWell());
     COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
     QCOMPARE(g.ml.CurColumn()->X(), 5);
@@ -141,15 +141,15 @@ void TestMlCycle::startGameStepsInOrder()
 void TestMlCycle::menuCommandsIgnoreTheTimer_data()
 {
     QTest::addColumn<Situation>("situation");
-    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<Command>("item");
 
     const struct {
         const char* name;
-        MenuItem item;
-    } items[] = {{"start item", MenuItem::Start},
-                 {"pause item", MenuItem::Pause},
-                 {"about item", MenuItem::About},
-                 {"records item", MenuItem::Rec}};
+        Command item;
+    } items[] = {{"start item", Command::Start},
+                 {"pause item", Command::Pause},
+                 {"about item", Command::About},
+                 {"records item", Command::Records}};
     for (const auto& i : items)
         for (Situation s : allSituations)
             QTest::addRow("%s, %s", i.name, situationName(s)) << s << i.item;
@@ -158,7 +158,7 @@ void TestMlCycle::menuCommandsIgnoreTheTimer_data()
 void TestMlCycle::menuCommandsIgnoreTheTimer()
 {
     QFETCH(Situation, situation);
-    QFETCH(MenuItem, item);
+    QFETCH(Command, item);
 
     MlGame g;
     ENTER(g, situation);
@@ -168,11 +168,11 @@ void TestMlCycle::menuCommandsIgnoreTheTimer()
     const QStringList calls = g.window.calls;
     const QString before = gameState(g);
 
-    g.ml.menuClicked(item);
+    g.ml.command(item, CommandSource::Menu);
 
     const QStringList newCalls = g.window.calls.mid(calls.size());
     switch (item) {
-    case MenuItem::Start: // restarts whatever runs
+    case Command::Start: // restarts whatever runs
         QCOMPARE(newCalls, QStringList({"Pause on", "focus"}));
         QCOMPARE(g.score.text(), QString());
         COMPARE_WELL(g.picture(), wellWithColumn(5, 1, dealtColumn));
@@ -182,18 +182,18 @@ void TestMlCycle::menuCommandsIgnoreTheTimer()
         QCOMPARE(g.window.menuStates(),
                  QString(menuBefore).replace(QStringLiteral("Pause-"), QStringLiteral("Pause+")));
         return;
-    case MenuItem::Pause:
+    case Command::Pause:
         QCOMPARE(g.timer.isEnabled(), !timerWasOn);
         QCOMPARE(newCalls, timerWasOn ? QStringList() : QStringList{"focus"});
         QCOMPARE(g.window.menuStates(), menuBefore);
         return;
-    case MenuItem::About:
-    case MenuItem::Rec:
-        QCOMPARE(newCalls, QStringList{item == MenuItem::About ? "about" : "records"});
+    case Command::About:
+    case Command::Records:
+        QCOMPARE(newCalls, QStringList{item == Command::About ? "about" : "records"});
         g.window.calls = calls;
         QCOMPARE(gameState(g), before);
         return;
-    case MenuItem::Exit:
+    default:
         break;
     }
     QFAIL("no such row");
@@ -206,12 +206,12 @@ void TestMlCycle::menuPauseFocusesTheWellOnlyOnResume()
     const int focus = g.window.focusCount;
     const int intervals = g.timer.freshIntervals;
 
-    g.ml.menuClicked(MenuItem::Pause);
+    g.ml.command(Command::Pause, CommandSource::Menu);
     QVERIFY(!g.timer.isEnabled());
     QCOMPARE(g.window.focusCount, focus);
     QVERIFY(!g.timer.fire());
 
-    g.ml.menuClicked(MenuItem::Pause);
+    g.ml.command(Command::Pause, CommandSource::Menu);
     QVERIFY(g.timer.isEnabled());
     QCOMPARE(g.window.focusCount, focus + 1);
     QCOMPARE(g.timer.freshIntervals, intervals + 1); // the next step a full second away
@@ -285,20 +285,23 @@ void TestMlCycle::gameOverShowsTheMessageThenClearsThenStoresThenRestoresTheMenu
         COMPARE_WELL(g.picture(), finalPosition); // still drawn behind the message
         QCOMPARE(g.surface.clears, clears);
         QVERIFY(g.savedScores.isEmpty());
-        QCOMPARE(g.window.calls.size(), callsBefore);
+        QCOMPARE(g.window.calls.size(), callsBefore + 4); // the items greyed
     };
     g.onSaveRecord = [&] {
         order << "record";
         COMPARE_WELL(g.picture(), emptyWell());
         QCOMPARE(g.surface.clears, clears + 1);
-        QCOMPARE(g.window.calls.size(), callsBefore);
+        QCOMPARE(g.window.calls.size(), callsBefore + 4);
+        QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause- About- Rec- Exit+"));
     };
     g.window.onCall = [&](const QString& call) { order << call; };
 
     QVERIFY(g.timer.fire());
 
-    QCOMPARE(order, QStringList({"message", "record", "About on", "Exit on", "Rec on", "Start on",
-                                 "Pause off"}));
+    // Until the record is stored or refused nothing but the exit may be chosen.
+    QCOMPARE(order,
+             QStringList({"Start off", "Pause off", "About off", "Rec off", "message", "record",
+                          "About on", "Exit on", "Rec on", "Start on", "Pause off"}));
     QCOMPARE(g.dialogs.messages, QStringList{QStringLiteral("Игра окончена!")});
     QCOMPARE(g.savedScores, QStringList{"42"});
     QVERIFY(!g.timer.isEnabled());
@@ -324,8 +327,9 @@ void TestMlCycle::recordEntryThatEndsTheProgramLeavesTheMenuAlone()
     QVERIFY(g.timer.fire());
 
     QCOMPARE(g.savedScores.size(), 1);
-    QCOMPARE(g.window.calls, calls + QStringList{"end"});
-    QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
+    QCOMPARE(g.window.calls,
+             calls + QStringList({"Start off", "Pause off", "About off", "Rec off", "end"}));
+    QCOMPARE(g.window.menuStates(), QStringLiteral("Start- Pause- About- Rec- Exit+"));
 }
 
 QTEST_GUILESS_MAIN(TestMlCycle)

@@ -11,6 +11,7 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -89,7 +90,9 @@ AccessibleNode read(const QDBusConnection& bus, const Reference& reference, int 
     node.description = description.isValid() ? description.value().variant().toString() : QString();
     const QDBusReply<QList<uint>> state = object.call(QStringLiteral("GetState"));
     constexpr uint Showing = 1u << 25; // ATSPI_STATE_SHOWING, in the first word
+    constexpr uint Enabled = 1u << 8;  // ATSPI_STATE_ENABLED
     node.showing = state.isValid() && !state.value().isEmpty() && (state.value()[0] & Showing);
+    node.enabled = state.isValid() && !state.value().isEmpty() && (state.value()[0] & Enabled);
     QDBusInterface component(reference.service, reference.path.path(),
                              QStringLiteral("org.a11y.atspi.Component"), bus);
     const QDBusReply<QRect> extents = component.call(QStringLiteral("GetExtents"), uint(0));
@@ -105,6 +108,27 @@ AccessibleNode read(const QDBusConnection& bus, const Reference& reference, int 
         for (const Reference& child : childrenOf(bus, reference))
             node.children << read(bus, child, depth + 1);
     return node;
+}
+
+// The first object of this role and name at or below `node`.
+std::optional<Reference> findObject(const QDBusConnection& bus, const Reference& node,
+                                    const QString& role, const QString& name, int depth)
+{
+    QDBusInterface object(node.service, node.path.path(), Accessible, bus);
+    const QDBusReply<QString> itsRole = object.call(QStringLiteral("GetRoleName"));
+    if (itsRole.isValid() && itsRole.value() == role) {
+        QDBusInterface properties(node.service, node.path.path(),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"), bus);
+        const QDBusReply<QDBusVariant> itsName =
+            properties.call(QStringLiteral("Get"), Accessible, QStringLiteral("Name"));
+        if (itsName.isValid() && itsName.value().variant().toString().section(u'\t', 0, 0) == name)
+            return node;
+    }
+    if (depth < 12)
+        for (const Reference& child : childrenOf(bus, node))
+            if (auto found = findObject(bus, child, role, name, depth + 1))
+                return found;
+    return std::nullopt;
 }
 
 } // namespace
@@ -150,6 +174,45 @@ QList<AccessibleNode> accessibleWindows(qint64 pid, QString* error)
     if (error)
         *error = problem;
     return windows;
+}
+
+bool pressAccessible(qint64 pid, const QString& role, const QString& name, QString* error)
+{
+    QString problem;
+    const QDBusConnection bus = accessibilityBus(&problem);
+    std::optional<Reference> found;
+    if (bus.isConnected()) {
+        const Reference registry{
+            QStringLiteral("org.a11y.atspi.Registry"),
+            QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+        for (const Reference& program : childrenOf(bus, registry)) {
+            const QDBusReply<uint> owner = bus.interface()->servicePid(program.service);
+            if (owner.isValid() && owner.value() == pid)
+                found = findObject(bus, program, role, name, 0);
+            if (found)
+                break;
+        }
+        if (!found)
+            problem = QStringLiteral("no %1 named %2").arg(role, name);
+    }
+    bool answered = false;
+    if (found) {
+        QDBusInterface action(found->service, found->path.path(),
+                              QStringLiteral("org.a11y.atspi.Action"), bus);
+        // A press answered only once the window it opened has closed would be no answer.
+        action.setTimeout(8000);
+        // An error is an answer too; only silence is not.
+        const QDBusMessage reply = action.call(QStringLiteral("DoAction"), 0);
+        answered = reply.type() == QDBusMessage::ReplyMessage ||
+                   (reply.type() == QDBusMessage::ErrorMessage &&
+                    reply.errorName() != u"org.freedesktop.DBus.Error.NoReply");
+        if (!answered)
+            problem =
+                QStringLiteral("no answer to pressing %1: %2").arg(name, reply.errorMessage());
+    }
+    if (error)
+        *error = problem;
+    return answered;
 }
 
 // Takes the focus events off the accessibility bus, as they come.

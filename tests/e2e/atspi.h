@@ -16,7 +16,9 @@
 struct AccessibleNode {
     QString role; // AT-SPI's name of it: "frame", "menu item", "label", "push button" ...
     QString name;
+    QString description;
     bool showing = false; // on screen, as a hidden window is not
+    bool enabled = false; // may be used, as a greyed menu item may not
     QRect extents;        // on the screen, in the screen's pixels
     QString text;         // what a text field holds
     QString description;  // what a screen reader reads after the name
@@ -37,6 +39,13 @@ QList<AccessibleNode> accessibleWindows(qint64 pid, QString* error = nullptr);
 // `texts`, and returns it; an empty node (no role) when none does within `timeoutMs`.
 AccessibleNode waitForAccessibleWindow(qint64 pid, const QString& role, const QStringList& texts,
                                        int timeoutMs);
+
+// Presses the first object of this role named `name` (a menu item's name without its
+// shortcut) in the windows that process `pid` shows, as a screen reader or voice control does:
+// its first action over the bus. True once the program has answered, whatever the object did;
+// `error` says why not.
+bool pressAccessible(qint64 pid, const QString& role, const QString& name,
+                     QString* error = nullptr);
 
 // Watches where the keyboard focus of the programs goes, as AT-SPI tells a screen reader. A test
 // reads a popup menu (a text field's context menu) through it: AT-SPI lists popups among no

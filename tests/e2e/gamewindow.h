@@ -179,12 +179,13 @@ inline bool focusAndPress(quint64 window, const QStringList& keys)
     return focusWindow(window) && pressKeys(keys);
 }
 
-// Starts a game and drops each column as soon as it is dealt with room below it, until one has
-// no room and the game is over: the window that then comes up («Игра окончена!»), 0 when none
-// did within a generous time (such a game ends in seconds).
-inline quint64 dropColumnsToTheEnd(Game& game)
+// Starts a game with the start key, unless `started` (it runs already), and drops each column as
+// soon as it is dealt with room below it, until one has no room and the game is over: the window
+// that then comes up («Игра окончена!»), 0 when none did within a generous time (such a game ends
+// in seconds).
+inline quint64 dropColumnsToTheEnd(Game& game, bool started = false)
 {
-    if (!focusAndPress(game.window(), {"g"}))
+    if (!focusAndPress(game.window(), started ? QStringList{} : QStringList{"g"}))
         return 0;
     const auto dealtWithRoom = [](const Screen& s) {
         return !s.isWhite(WellEntryColumn, 1) && !s.isWhite(WellEntryColumn, ColumnCells) &&

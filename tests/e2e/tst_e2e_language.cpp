@@ -321,13 +321,18 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage()
 void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("layout");  // of "us,ru"
-    QTest::addColumn<QString>("key"); // its keysym in the Latin layout
+    QTest::addColumn<QString>("layouts"); // as setxkbmap takes them
+    QTest::addColumn<int>("layout");      // of those
+    QTest::addColumn<QString>("key");     // its keysym in the first layout
     // «&Пуск»'s П lies on the G key, «&Start»'s S on the key of ы.
-    QTest::newRow("Russian menu, Latin layout") << "ru_RU.UTF-8" << 0 << "g";
-    QTest::newRow("Russian menu, Russian layout") << "ru_RU.UTF-8" << 1 << "g";
-    QTest::newRow("English menu, Latin layout") << "en_US.UTF-8" << 0 << "s";
-    QTest::newRow("English menu, Russian layout") << "en_US.UTF-8" << 1 << "s";
+    QTest::newRow("Russian menu, Latin layout") << "ru_RU.UTF-8" << "us,ru" << 0 << "g";
+    QTest::newRow("Russian menu, Russian layout") << "ru_RU.UTF-8" << "us,ru" << 1 << "g";
+    QTest::newRow("English menu, Latin layout") << "en_US.UTF-8" << "us,ru" << 0 << "s";
+    QTest::newRow("English menu, Russian layout") << "en_US.UTF-8" << "us,ru" << 1 << "s";
+    QTest::newRow("Russian menu, Russian layout alone")
+        << "ru_RU.UTF-8" << "ru" << 0 << "Cyrillic_pe";
+    QTest::newRow("English menu, Russian layout alone")
+        << "en_US.UTF-8" << "ru" << 0 << "Cyrillic_yeru";
 }
 
 // The start item chosen: the game starts and the item stays enabled, where the start key on the
@@ -335,9 +340,10 @@ void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout_data()
 void TestE2eLanguage::altWithAnItemsKeyChoosesItOnEitherLayout()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, layouts);
     QFETCH(int, layout);
     QFETCH(QString, key);
-    QVERIFY(run(QStringLiteral("setxkbmap"), {"-layout", "us,ru"}));
+    QVERIFY(run(QStringLiteral("setxkbmap"), {"-layout", layouts}));
     start({QStringLiteral("LANG=") + locale});
     if (QTest::currentTestFailed())
         return;

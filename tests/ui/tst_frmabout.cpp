@@ -781,8 +781,8 @@ private slots:
         QPointer<QWidget> seen;
         QWidget* owner = nullptr;
         bool modal = false;
-        QVERIFY(f.window.menuAction(MenuItem::About)->isEnabled());
-        whenCommandOpens([&] { f.window.menuAction(MenuItem::About)->trigger(); },
+        QVERIFY(f.window.menuAction(Command::About)->isEnabled());
+        whenCommandOpens([&] { f.window.menuAction(Command::About)->trigger(); },
                          [&](QWidget* w) {
                              seen = w;
                              if (!w)

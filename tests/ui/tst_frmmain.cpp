@@ -72,10 +72,9 @@ void TestFrmMain::menuBarHoldsTheFiveItems()
         QVERIFY(!a->menu()); // no submenus: choosing an item runs its command
     }
     QCOMPARE(captions, (QStringList{"&Пуск", "П&ауза", "&О программе", "&Рекорды", "&Выход"}));
-    for (MenuItem item :
-         {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
-        QCOMPARE(actions.indexOf(window.menuAction(item)), static_cast<int>(item));
-    QCOMPARE(menuStatesText([&](MenuItem item) { return window.menuAction(item)->isEnabled(); }),
+    for (std::size_t i = 0; i < std::size(menuCommands); ++i)
+        QCOMPARE(actions.indexOf(window.menuAction(menuCommands[i])), int(i));
+    QCOMPARE(menuStatesText([&](Command item) { return window.menuAction(item)->isEnabled(); }),
              QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 }
 
@@ -311,7 +310,7 @@ void TestFrmMain::keysReachTheGameAsKeyThenText()
                         Qt::NoModifier);
     QVERIFY(f.timer.isEnabled());
     QVERIFY(f.ml.CurColumn());
-    QVERIFY(!window.menuAction(MenuItem::Start)->isEnabled());
+    QVERIFY(!window.menuAction(Command::Start)->isEnabled());
     QTest::keyClick(window.well(), Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(int(f.ml.CurColumn()->X()), 4);
     QCOMPARE(window.well()->pixelAt({105, 15}), paletteRgb(f.ml.CurColumn()->Colors()[0]));

@@ -30,7 +30,7 @@ struct MainWindowGame : MainWindowFixture {
     }
 
     // A left click in the middle of the item on the menu bar.
-    bool click(MenuItem item)
+    bool click(Command item)
     {
         QMenuBar* bar = window.menuBar();
         const QRect box = bar->actionGeometry(window.menuAction(item));
@@ -58,7 +58,7 @@ struct MainWindowGame : MainWindowFixture {
     QString menuStates() const
     {
         return menuStatesText(
-            [this](MenuItem item) { return window.menuAction(item)->isEnabled(); });
+            [this](Command item) { return window.menuAction(item)->isEnabled(); });
     }
 
     // Presses the item as assistive technology does: through its accessible interface on the
@@ -151,6 +151,10 @@ private slots:
     void exitWaitsForNoWindowCommand();
     void menuMnemonicsWorkOnEitherKeyboardLayout_data();
     void menuMnemonicsWorkOnEitherKeyboardLayout();
+    void pauseAndResumeAreToldToAScreenReader_data();
+    void pauseAndResumeAreToldToAScreenReader();
+    void itemsPressedDuringTheGameOverDoNothing_data();
+    void itemsPressedDuringTheGameOverDoNothing();
 };
 
 void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu_data()
@@ -173,7 +177,7 @@ void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     MainWindowGame g;
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     if (fromMenu)
-        QVERIFY(g.click(MenuItem::Start));
+        QVERIFY(g.click(Command::Start));
     else
         QTest::keyClick(g.window.well(), Qt::Key_G);
     QVERIFY(g.showsColumn(5, 1));
@@ -181,7 +185,7 @@ void TestFrmMainCommands::startItemRestartsOnlyAGameStartedFromTheMenu()
     QVERIFY(g.timer.fire());
     QVERIFY(g.showsColumn(5, 2));
 
-    QVERIFY(g.click(MenuItem::Start));
+    QVERIFY(g.click(Command::Start));
 
     QCOMPARE(g.showsColumn(5, 1), restarts);
     QCOMPARE(g.showsColumn(5, 2), !restarts);
@@ -194,17 +198,17 @@ void TestFrmMainCommands::pauseItemPausesAndResumesWithTheWellFocused()
 {
     MainWindowGame g;
     QVERIFY(QTest::qWaitForWindowActive(&g.window));
-    QVERIFY(g.click(MenuItem::Start));
+    QVERIFY(g.click(Command::Start));
     QVERIFY(g.window.well()->hasFocus());
 
-    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(g.click(Command::Pause));
     QVERIFY(!g.timer.isEnabled());
     QCOMPARE(g.menuStates(),
              QStringLiteral("Start+ Pause+ About+ Rec+ Exit+")); // the same item resumes
     g.window.well()->clearFocus();
     QVERIFY(!g.window.well()->hasFocus());
 
-    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(g.click(Command::Pause));
     QVERIFY(g.timer.isEnabled());
     QVERIFY(g.window.well()->hasFocus());
     QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause+ About+ Rec+ Exit+"));
@@ -219,7 +223,7 @@ void TestFrmMainCommands::pauseByKeyIsNotResumedFromTheMenu()
     QVERIFY(!g.timer.isEnabled());
     QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 
-    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(g.click(Command::Pause));
     QVERIFY(!g.timer.isEnabled());
 
     QTest::keyClick(g.window.well(), Qt::Key_F);
@@ -233,7 +237,7 @@ void TestFrmMainCommands::pauseItemIsDisabledAtProgramStart()
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
 
-    QVERIFY(g.click(MenuItem::Pause));
+    QVERIFY(g.click(Command::Pause));
 
     QVERIFY(!g.timer.isEnabled());
     QVERIFY(!g.ml.CurColumn());
@@ -246,7 +250,7 @@ void TestFrmMainCommands::exitItemEndsAGameStartedByKey()
     QTest::keyClick(g.window.well(), Qt::Key_G);
     QCOMPARE(g.menuStates(), QStringLiteral("Start- Pause+ About- Rec- Exit+"));
 
-    QVERIFY(g.click(MenuItem::Exit));
+    QVERIFY(g.click(Command::Exit));
 
     QCOMPARE(g.ended, 1);
 }
@@ -414,7 +418,7 @@ void TestFrmMainCommands::windowCommandsGivenInAClearingOpenOneAfterTheOther()
     MainWindowGame g(records.folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
     // From the menu bar, so that both items stay enabled while the game runs.
-    QVERIFY(g.click(MenuItem::Start));
+    QVERIFY(g.click(Command::Start));
     // Four equal columns side by side: the last one's landing clears four rows.
     for (int x = 1; x <= 4; ++x) {
         QVERIFY(g.showsColumn(5, 1));
@@ -487,15 +491,19 @@ void TestFrmMainCommands::exitWaitsForNoWindowCommand()
 void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("key");      // as Qt hands it on with Alt
-    QTest::addColumn<QString>("item"); // the item chosen; empty: none
-    // Qt reads Alt with a letter key as the Latin letter of that key on either layout, so that
-    // a Cyrillic underlined letter answers to the Latin one on its key as well (П is on G).
+    QTest::addColumn<int>("key");        // as Qt hands it on with Alt
+    QTest::addColumn<QString>("item");   // the item chosen; empty: none
+    QTest::addColumn<QString>("greyed"); // the item disabled before; empty: none
+    // On a Latin layout Qt reads Alt with a letter key as the Latin letter, so that a Cyrillic
+    // underlined letter answers to the Latin one on its key as well (П is on G); on a Russian
+    // layout without a Latin group as the Cyrillic letter, so that a Latin underlined letter
+    // answers to the Cyrillic one on its key (S is on Ы).
     const struct {
         const char* language;
         const char* name;
         int key;
         const char* item;
+        const char* greyed = "";
     } rows[] = {
         {"ru", "Alt+G, П's key", Qt::Key_G, "Start"},
         {"ru", "Alt+П", 0x41F, "Start"},
@@ -513,10 +521,19 @@ void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout_data()
         {"en", "Alt+R, no item's", Qt::Key_R, ""},
         {"en", "Alt+X", Qt::Key_X, "Exit"},
         {"en", "Alt+G, no item's", Qt::Key_G, ""},
+        {"en", "Alt+Ы, S's key", 0x42B, "Start"},
+        {"en", "Alt+ы in lower case", 0x44B, "Start"},
+        {"en", "Alt+З, P's key", 0x417, "Pause"},
+        {"en", "Alt+Ф, A's key", 0x424, "About"},
+        {"en", "Alt+Ч, X's key", 0x427, "Exit"},
+        {"en", "Alt+П, no item's", 0x41F, ""},
+        {"en", "Alt+З with the pause item greyed", 0x417, "", "Pause"},
+        {"ru", "Alt+F with the pause item greyed", Qt::Key_F, "", "Pause"},
     };
     for (const auto& row : rows)
         QTest::addRow("%s: %s", row.language, row.name)
-            << QString::fromLatin1(row.language) << row.key << QString::fromLatin1(row.item);
+            << QString::fromLatin1(row.language) << row.key << QString::fromLatin1(row.item)
+            << QString::fromLatin1(row.greyed);
 }
 
 void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout()
@@ -524,18 +541,23 @@ void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout()
     QFETCH(QString, language);
     QFETCH(int, key);
     QFETCH(QString, item);
+    QFETCH(QString, greyed);
     const GameLanguage installed(language);
     MainWindowGame g;
     QVERIFY(QTest::qWaitForWindowExposed(&g.window));
-    QVERIFY(g.click(MenuItem::Start)); // so that the pause item is enabled
+    QVERIFY(g.click(Command::Start)); // so that the pause item is enabled
+    if (greyed == u"Pause") {
+        QVERIFY(g.give(QStringLiteral("F"))); // the pause key greys its item as it pauses
+        QVERIFY(!g.window.menuAction(Command::Pause)->isEnabled());
+    }
     const struct {
         const char* name;
-        MenuItem item;
-    } items[] = {{"Start", MenuItem::Start},
-                 {"Pause", MenuItem::Pause},
-                 {"About", MenuItem::About},
-                 {"Rec", MenuItem::Rec},
-                 {"Exit", MenuItem::Exit}};
+        Command item;
+    } items[] = {{"Start", Command::Start},
+                 {"Pause", Command::Pause},
+                 {"About", Command::About},
+                 {"Rec", Command::Records},
+                 {"Exit", Command::Exit}};
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const auto& i : items)
         spies.push_back(
@@ -558,6 +580,97 @@ void TestFrmMainCommands::menuMnemonicsWorkOnEitherKeyboardLayout()
         if (spies[i]->count() > 0)
             chosen += QString::fromLatin1(items[i].name);
     QCOMPARE(chosen, item);
+}
+
+void TestFrmMainCommands::pauseAndResumeAreToldToAScreenReader_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("told");
+
+    const QStringList russian = {QStringLiteral("Игра на паузе"),
+                                 QStringLiteral("Игра продолжается")};
+    const QStringList english = {"Game paused", "Game resumed"};
+    QTest::newRow("ru: the pause key") << "ru" << QStringList{"G", "F", "F"} << russian;
+    QTest::newRow("ru: Cyrillic a")
+        << "ru" << QStringList{"G", QStringLiteral("А"), QStringLiteral("А")} << russian;
+    QTest::newRow("ru: «Пауза» through assistive technology")
+        << "ru"
+        << QStringList{QStringLiteral("item:Пуск"), QStringLiteral("item:Пауза"),
+                       QStringLiteral("item:Пауза")}
+        << russian;
+    // A new game is no resume, and the well no longer tells of the pause.
+    QTest::newRow("ru: a pause and a new game")
+        << "ru" << QStringList{"G", "F", "G"} << QStringList{russian[0], QString()};
+    QTest::newRow("en: the pause key") << "en" << QStringList{"G", "F", "F"} << english;
+    QTest::newRow("en: Pause through assistive technology")
+        << "en" << QStringList{"item:Start", "item:Pause", "item:Pause"} << english;
+}
+
+// A pause and a resume change nothing that has the focus: the window tells of them, and the
+// well keeps what it told for a screen reader that asks (the announcement itself goes out only
+// while a screen reader listens).
+void TestFrmMainCommands::pauseAndResumeAreToldToAScreenReader()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, told);
+    const GameLanguage installed(language);
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QAccessibleInterface* well = QAccessible::queryAccessibleInterface(g.window.well());
+    QVERIFY(well);
+
+    QStringList heard; // each change, none while empty at first
+    QString was;
+    for (const QString& input : inputs) {
+        QVERIFY2(g.give(input), qPrintable(input));
+        if (const QString now = well->text(QAccessible::Description); now != was)
+            heard << (was = now);
+    }
+
+    QCOMPARE(heard, told);
+}
+
+void TestFrmMainCommands::itemsPressedDuringTheGameOverDoNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Игра окончена!");
+    QTest::newRow("en") << "en" << "Game over!";
+}
+
+// While the game-over message is open, only the exit may be chosen: the other items, pressed
+// through assistive technology, neither start a game over the one that ended nor pause it.
+void TestFrmMainCommands::itemsPressedDuringTheGameOverDoNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    const GameLanguage installed(language);
+    MainWindowGame g;
+    QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+    QVERIFY(g.click(Command::Start)); // which leaves the start item enabled while it runs
+    for (int y = 5; y <= Board::Height; ++y)
+        g.well.board(5, y) = static_cast<ColorCode>(8 + y % 5); // no four alike
+    QVERIFY(g.timer.fire());                                    // lands in rows 1..4
+    g.window.scoreBox().setText(QStringLiteral("42"));
+
+    QString menuWhileOver;
+    g.dialogs.onMessage = [&](const QString&) {
+        menuWhileOver = g.menuStates();
+        for (const Command item :
+             {Command::Start, Command::Pause, Command::About, Command::Records})
+            QVERIFY(g.pressThroughAccessibility(g.window.menuAction(item)->text().remove(u'&')));
+    };
+    QVERIFY(g.timer.fire()); // finds row 4 of column 5 taken
+
+    QCOMPARE(menuWhileOver, QStringLiteral("Start- Pause- About- Rec- Exit+"));
+    QCOMPARE(g.dialogs.messages, QStringList{message});
+    QCOMPARE(g.window.scoreBox().text(), QStringLiteral("42"));
+    QVERIFY(!g.timer.isEnabled());
+    QCOMPARE(g.menuStates(), QStringLiteral("Start+ Pause- About+ Rec+ Exit+"));
+    QVERIFY(!g.timer.fire()); // and no second game over
+    QCOMPARE(g.dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(TestFrmMainCommands)

@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <deque>
 #include <functional>
+#include <vector>
 
 class Dialogs;
 class Ml;
@@ -22,11 +22,10 @@ class frmRec;
 struct RecordsListing;
 
 // The main window: the well, the score under it and the five menu items. It turns Qt's
-// events into the game's commands (ui/commandkeys.h) and does nothing else of its own. A command
-// that may open a window (the About and records items and keys) returns at once and reaches the
-// game control right after, from the event loop; commands given meanwhile follow it in order. It
-// owns the About and records windows: each is created on first use, kept while hidden, and deleted
-// when closed by its close box, so that the next use creates it afresh.
+// events into the game's commands (ui/commandkeys.h) and hands each to the game control, which
+// decides when it acts; it does nothing else of its own. It owns the About and records windows:
+// each is created on first use, kept while hidden, and deleted when closed by its close box, so
+// that the next use creates it afresh.
 class frmMain final : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
@@ -42,14 +41,17 @@ public:
     Surface& surface();
     ScoreBox& scoreBox() { return *m_scoreBox; }
     WellView* well() const { return m_well; }
-    QAction* menuAction(MenuItem item) const;
+    // The item that gives the command; none for a command without one.
+    QAction* menuAction(Command command) const;
 
     // MainWindowPort
-    void setMenuEnabled(MenuItem item, bool enabled) override;
-    bool isMenuEnabled(MenuItem item) const override;
+    void setMenuEnabled(Command command, bool enabled) override;
+    bool isMenuEnabled(Command command) const override;
     void focusWell() override;
     void showAbout() override;
     void showRecords() override;
+    void showGameOver() override;
+    void announcePause(bool paused) override;
     void endProgram() override;
 
     // What showRecords() does with the listing it has read: a message when there is no list
@@ -61,13 +63,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A command from the menu bar or a key on the well.
-    struct Given {
+    struct MenuEntry {
         Command command;
-        CommandSource source;
+        QAction* action;
+        // The underlined letter of its caption, upper case; none without one.
+        QChar mnemonic;
     };
-    void give(Given given);
-    void performWaiting();
+    void give(Command command, CommandSource source);
 
     RecordsBook& m_book;
     Shell& m_shell;
@@ -75,13 +77,9 @@ private:
     WellView* m_well;
     QLabel* m_score;
     std::optional<LabelScoreBox> m_scoreBox;
-    QAction* m_actions[5] = {};
-    // For an item whose underlined letter is Cyrillic, the Latin letter on its key (Qt::Key_G
-    // for «&Пуск»); 0 for the others.
-    int m_latinMnemonics[5] = {};
+    std::vector<MenuEntry> m_menu; // in the menu bar's order
     Ml* m_ml = nullptr;
     QPointer<frmAbout> m_about;
     QPointer<frmRec> m_records;
     std::function<void()> m_programEnd;
-    std::deque<Given> m_waiting;
 };

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "platform/gametimer.h"
+#include "platform/later.h"
 #include "platform/pause.h"
 #include "platform/random.h"
 #include "platform/scorebox.h"
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -192,4 +194,33 @@ public:
     qint64 waited = 0; // milliseconds, as the pauses asked
     bool busy = false; // shown as busy now
     std::function<void(int pauses)> onPause;
+};
+
+// The event loop's coming back, as the test wants it: at once (the call runs inside the one that
+// asks it), or, while `held`, only when the test runs the calls pending.
+class FakeLater final : public Later {
+public:
+    void call(std::function<void()> what) override
+    {
+        ++asked;
+        if (held)
+            pending.push_back(std::move(what));
+        else
+            what();
+    }
+    // Runs the calls pending, and those they ask meanwhile; returns how many ran.
+    int runPending()
+    {
+        int ran = 0;
+        while (!pending.empty()) {
+            const std::function<void()> next = std::move(pending.front());
+            pending.pop_front();
+            next();
+            ++ran;
+        }
+        return ran;
+    }
+    bool held = false;
+    int asked = 0;
+    std::deque<std::function<void()>> pending;
 };

@@ -8,45 +8,50 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
+#include <map>
 
-inline QString menuItemName(MenuItem item)
+// The commands of the menu bar, in its order.
+inline constexpr Command menuCommands[] = {Command::Start, Command::Pause, Command::About,
+                                           Command::Records, Command::Exit};
+
+inline QString menuItemName(Command command)
 {
-    switch (item) {
-    case MenuItem::Start:
+    switch (command) {
+    case Command::Start:
         return QStringLiteral("Start");
-    case MenuItem::Pause:
+    case Command::Pause:
         return QStringLiteral("Pause");
-    case MenuItem::About:
+    case Command::About:
         return QStringLiteral("About");
-    case MenuItem::Rec:
+    case Command::Records:
         return QStringLiteral("Rec");
-    case MenuItem::Exit:
+    case Command::Exit:
         return QStringLiteral("Exit");
+    default:
+        break;
     }
     return QStringLiteral("?");
 }
 
 // The five enabled states in menu order, as every test writes them:
 // "Start+ Pause- About+ Rec+ Exit+".
-inline QString menuStatesText(const std::function<bool(MenuItem)>& isEnabled)
+inline QString menuStatesText(const std::function<bool(Command)>& isEnabled)
 {
     QStringList states;
-    for (MenuItem item :
-         {MenuItem::Start, MenuItem::Pause, MenuItem::About, MenuItem::Rec, MenuItem::Exit})
-        states << menuItemName(item) + (isEnabled(item) ? u'+' : u'-');
+    for (const Command command : menuCommands)
+        states << menuItemName(command) + (isEnabled(command) ? u'+' : u'-');
     return states.join(u' ');
 }
 
 class FakeWindow final : public MainWindowPort {
 public:
-    void setMenuEnabled(MenuItem item, bool enabled) override
+    void setMenuEnabled(Command command, bool enabled) override
     {
-        m_enabled[static_cast<std::size_t>(item)] = enabled;
-        log(menuItemName(item) + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
+        m_enabled.at(command) = enabled;
+        log(menuItemName(command) + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
         if (onMenuChange)
-            onMenuChange(item, enabled);
+            onMenuChange(command, enabled);
     }
     void focusWell() override
     {
@@ -68,26 +73,39 @@ public:
         ++endCount;
         log(QStringLiteral("end"));
     }
-
-    bool isMenuEnabled(MenuItem item) const override
+    // Told apart from the calls above: the window's message and its words to assistive
+    // technology.
+    void showGameOver() override
     {
-        return m_enabled[static_cast<std::size_t>(item)];
+        ++gameOverCount;
+        if (onGameOver)
+            onGameOver();
     }
+    void announcePause(bool paused) override
+    {
+        announcements << (paused ? QStringLiteral("paused") : QStringLiteral("resumed"));
+    }
+
+    bool isMenuEnabled(Command command) const override { return m_enabled.at(command); }
 
     QString menuStates() const
     {
-        return menuStatesText([this](MenuItem item) { return isMenuEnabled(item); });
+        return menuStatesText([this](Command command) { return isMenuEnabled(command); });
     }
 
     int focusCount = 0;
     int aboutCount = 0;
     int recordsCount = 0;
     int endCount = 0;
+    int gameOverCount = 0;
     // Every call in order: "Pause on", "About off", "focus", "about", "records", "end".
     QStringList calls;
+    // "paused", "resumed"
+    QStringList announcements;
     // Runs after each call has been recorded.
     std::function<void(const QString& call)> onCall;
-    std::function<void(MenuItem item, bool enabled)> onMenuChange;
+    std::function<void(Command command, bool enabled)> onMenuChange;
+    std::function<void()> onGameOver;
 
 private:
     void log(const QString& call)
@@ -98,7 +116,11 @@ private:
     }
 
     // As the window opens: only the pause item is disabled.
-    std::array<bool, 5> m_enabled{true, false, true, true, true};
+    std::map<Command, bool> m_enabled{{Command::Start, true},
+                                      {Command::Pause, false},
+                                      {Command::About, true},
+                                      {Command::Records, true},
+                                      {Command::Exit, true}};
 };
 
 // Records that store nothing: every game over goes on.
