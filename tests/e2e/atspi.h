@@ -16,7 +16,6 @@
 struct AccessibleNode {
     QString role; // AT-SPI's name of it: "frame", "menu item", "label", "push button" ...
     QString name;
-    QString description;
     bool showing = false; // on screen, as a hidden window is not
     bool enabled = false; // may be used, as a greyed menu item may not
     QRect extents;        // on the screen, in the screen's pixels
