@@ -4,6 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/platform/commandline.cpp" line="+36"/>
         <source>Запуск: %1 [параметры]
 Zembrit: столбики из четырёх цветных клеток падают в колодец;
 четыре и более клеток одного цвета в ряд исчезают.
@@ -27,32 +28,39 @@ Opcijas:
 </translation>
     </message>
     <message>
+        <location line="+84"/>
         <source>неизвестный параметр «%1».</source>
         <translation>nezināma opcija “%1”.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>неверные параметры.</source>
         <translation>nederīgas opcijas.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>параметр требует значения: %1.</source>
         <translation>opcijai vajadzīga vērtība: %1.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>параметр не принимает значения: %1.</source>
         <translation>opcija nepieņem vērtību: %1.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>лишний аргумент «%1».</source>
         <translation>negaidīts arguments “%1”.</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>По команде «%1 --help» можно получить дополнительную информацию.
 </source>
         <translation>Plašāku informāciju var iegūt ar komandu “%1 --help”.
 </translation>
     </message>
     <message>
+        <location line="+68"/>
         <source>ошибка записи</source>
         <translation>rakstīšanas kļūda</translation>
     </message>
@@ -60,25 +68,31 @@ Opcijas:
 <context>
     <name>NameEntry</name>
     <message>
+        <location filename="../src/records/saverecord.cpp" line="+26"/>
         <source>Не могу записать файл рекордов!</source>
         <translation>Neizdevās saglabāt rekordu tabulu!</translation>
     </message>
     <message>
+        <location line="+80"/>
+        <location line="+5"/>
         <source>Как Вас зовут?</source>
         <translation>Kā jūs sauc?</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Так нельзя...</source>
-        <extracomment>The answer to a name that contains &quot;==&quot;, which the records file uses between name and score.</extracomment>
+        <extracomment>The answer to a name containing &quot;==&quot;, which the records file uses between the name and the score.</extracomment>
         <translation>Šāds vārds nav atļauts.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Слишком длинно!</source>
         <translation>Vārds ir pārāk garš!</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>Таблица рекордов не может хранить эти знаки: %1</source>
-        <extracomment>%1: the characters of the name that the high score table cannot store in any form (invisible ones by their code, such as U+200D). The plural follows how many there are. English: &quot;The high score table cannot store this character: %1&quot; / &quot;...these characters: %1&quot;</extracomment>
+        <extracomment>%1: the characters of the name that the records file cannot hold in any form, an invisible one by its code (U+200D).</extracomment>
         <translation>
             <numerusform>Rekordu tabulā nevar saglabāt šo rakstzīmi: %1</numerusform>
             <numerusform>Rekordu tabulā nevar saglabāt šīs rakstzīmes: %1</numerusform>
@@ -86,13 +100,15 @@ Opcijas:
         </translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Таблица рекордов запишет имя так. Оставьте его или исправьте:</source>
-        <extracomment>The prompt of the name entry when it shows, editable, the form of the name that the high score table can store.</extracomment>
+        <extracomment>Prompt of the name entry when it opens with the name as the records file holds it, which the player may keep or change.</extracomment>
         <translation>Rekordu tabulā vārds tiks saglabāts šādi. Atstājiet to vai izlabojiet:</translation>
     </message>
     <message numerus="yes">
+        <location line="-22"/>
         <source>Слишком длинно: в таблице рекордов это имя займёт %n знаков, а можно не больше 14.</source>
-        <extracomment>%n: how many characters the name has in the form the high score table stores.</extracomment>
+        <extracomment>%n: the characters of the name in the form the records file holds it.</extracomment>
         <translation>
             <numerusform>Vārds ir pārāk garš: rekordu tabulā tas aizņemtu %n rakstzīmi, bet drīkst ne vairāk kā 14.</numerusform>
             <numerusform>Vārds ir pārāk garš: rekordu tabulā tas aizņemtu %n rakstzīmes, bet drīkst ne vairāk kā 14.</numerusform>
@@ -100,12 +116,14 @@ Opcijas:
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>В этом имени нет ни одного знака, который можно записать.</source>
         <translation>Šajā vārdā nav nevienas rakstzīmes, ko varētu saglabāt.</translation>
     </message>
     <message numerus="yes">
+        <location line="-25"/>
         <source>Новый рекорд: %n очков!</source>
-        <extracomment>Said to a screen reader, and the name entry&apos;s description, when a game ends with a new high score; %n: the score.</extracomment>
+        <extracomment>Said to a screen reader as the name entry opens, and its description.</extracomment>
         <translation>
             <numerusform>Jauns rekords: %n punkts!</numerusform>
             <numerusform>Jauns rekords: %n punkti!</numerusform>
@@ -116,156 +134,204 @@ Opcijas:
 <context>
     <name>frmAbout</name>
     <message>
+        <location filename="../src/ui/frmabout.cpp" line="+76"/>
         <source>Файл не найден!</source>
+        <extracomment>A link of the About window could not be opened: these messages name the failures of Windows&apos; shell, most of which cannot happen on Linux. Keep them short.</extracomment>
         <translation>Datne nav atrasta!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Путь не найден!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell).</extracomment>
         <translation>Ceļš nav atrasts!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Доступ запрещен!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell).</extracomment>
         <translation>Piekļuve liegta!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не хватает памяти!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell).</extracomment>
         <translation>Nepietiek atmiņas!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Неверный формат EXE-файла или испорчен образ EXE-файла в памяти!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>Nederīgs EXE datnes formāts vai bojāts EXE datnes attēls atmiņā!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Произошло нарушение защиты для разд. ресурса!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>Koplietojamam resursam radās koplietošanas pārkāpums!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Неполная или неверная ассоциация для файла!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>Nepilnīga vai nederīga datnes asociācija!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Истек тайм-аут у сервера DDE!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>Iestājās DDE servera noildze!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Неудачное завершение DDE-транзакции!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>DDE transakcija neizdevās!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Сервер DDE занят!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>DDE serveris ir aizņemts!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Для расширения не найдено ассоциации!</source>
+        <extracomment>What a Linux player sees when no program on the desktop opens the About window&apos;s link.</extracomment>
         <translation>Šīs saites atvēršanai nav iestatīta neviena lietotne!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>DLL не найдена!</source>
+        <extracomment>A link could not be opened (a failure of Windows&apos; shell, which cannot happen on Linux).</extracomment>
         <translation>DLL nav atrasta!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Неизвестная ошибка!</source>
+        <extracomment>A link of the About window could not be opened, for a reason not known.</extracomment>
         <translation>Nezināma kļūda!</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>О программе</source>
         <translation>Par spēli</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Вертикальные стрелки - тасовать цвета; горизонтальные - перемещать столбик; пробел - &quot;уронить&quot; столбик.</source>
         <translation>Bultiņas uz augšu un uz leju maina krāsas, bultiņas pa kreisi un pa labi pārvieto stabiņu, atstarpe to nomet.</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>Закрыть</source>
         <translation>Aizvērt</translation>
     </message>
     <message>
+        <location line="+29"/>
         <source>ZEMBRIT вер %1.%2.%3</source>
         <translation>ZEMBRIT versija %1.%2.%3</translation>
     </message>
     <message>
+        <location filename="../src/ui/include/ui/authorlinks.h" line="+10"/>
         <source>Разработчики Zembrit:</source>
         <translation>Zembrit izstrādātāji:</translation>
     </message>
     <message>
+        <location filename="../src/ui/commandkeys.cpp" line="+19"/>
         <source>Пуск игрушки</source>
         <comment>what a command does</comment>
         <extracomment>What a command&apos;s letter does, in the About window&apos;s list of keys.</extracomment>
         <translation>Sākt spēli</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Пауза/возобновление</source>
         <comment>what a command does</comment>
         <translation>Pauzēt vai turpināt</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>О программе</source>
         <comment>what a command does</comment>
         <translation>Par spēli Zembrit</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Показать рекорды</source>
         <comment>what a command does</comment>
         <translation>Rādīt rekordus</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Конец игры</source>
         <comment>what a command does</comment>
         <translation>Iziet no programmas</translation>
     </message>
     <message>
+        <location line="+75"/>
         <source>%1 (%2) - %3;</source>
-        <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. In every language but Russian name only the key the player presses: &quot;%2 - %3;&quot; (&quot;G - Start a game;&quot;).</extracomment>
+        <extracomment>A command&apos;s line in the About window: %1 is its letter on the Russian layout, %2 the Latin letter on the same key, %3 what it does. Each marker is filled by its number, and a line may leave %1 out: outside Russian, name only the Latin letter the player presses (English: &quot;%2 - %3;&quot;, which reads &quot;G - Start a game;&quot;).</extracomment>
         <translation>%2 - %3;</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
+        <location filename="../src/ui/frmmain.cpp" line="+238"/>
         <source>Игра окончена!</source>
         <translation>Spēle beigusies!</translation>
     </message>
     <message>
+        <location filename="../src/ui/commandkeys.cpp" line="-85"/>
         <source>&amp;Пуск</source>
         <extracomment>The menu items: &quot;&amp;&quot; underlines the letter that chooses the item with Alt.</extracomment>
         <translation>&amp;Sākt</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>П&amp;ауза</source>
         <translation>P&amp;auze</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;О программе</source>
         <translation>&amp;Par spēli</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Рекорды</source>
         <translation>&amp;Rekordi</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Выход</source>
         <translation>&amp;Iziet</translation>
     </message>
     <message>
+        <location filename="../src/ui/frmmain.cpp" line="-125"/>
         <source>Ваши очки:</source>
         <translation>Jūsu rezultāts:</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Ваши очки</source>
         <extracomment>The score box&apos;s name for assistive technology, followed by the score.</extracomment>
         <translation>Jūsu rezultāts</translation>
     </message>
     <message>
+        <location filename="../src/ui/wellview.cpp" line="+53"/>
         <source>Игровое поле</source>
         <extracomment>The well&apos;s name for assistive technology.</extracomment>
         <translation>Spēles laukums</translation>
     </message>
     <message>
+        <location filename="../src/ui/frmmain.cpp" line="+109"/>
         <source>Игра на паузе</source>
         <extracomment>Said to a screen reader when the game pauses.</extracomment>
         <translation>Spēle apturēta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игра продолжается</source>
         <extracomment>Said to a screen reader when the game resumes.</extracomment>
         <translation>Spēle turpinās</translation>
@@ -274,18 +340,22 @@ Opcijas:
 <context>
     <name>frmRec</name>
     <message>
+        <location filename="../src/ui/frmrec.cpp" line="+11"/>
         <source>Рекорды</source>
         <translation>Rekordi</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Закрыть</source>
         <translation>Aizvērt</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Нет таблицы рекордов. Играйте...</source>
         <translation>Rekordu vēl nav. Vispirms uzspēlējiet!</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Не удалось прочитать таблицу рекордов!</source>
         <translation>Neizdevās nolasīt rekordu tabulu!</translation>
     </message>

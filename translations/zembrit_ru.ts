@@ -4,6 +4,7 @@
 <context>
     <name>NameEntry</name>
     <message numerus="yes">
+        <location filename="../src/records/saverecord.cpp" line="+104"/>
         <source>Новый рекорд: %n очков!</source>
         <extracomment>Said to a screen reader as the name entry opens, and its description.</extracomment>
         <translation>
@@ -13,6 +14,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+19"/>
         <source>Слишком длинно: в таблице рекордов это имя займёт %n знаков, а можно не больше 14.</source>
         <extracomment>%n: the characters of the name in the form the records file holds it.</extracomment>
         <translation>
@@ -22,6 +24,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+11"/>
         <source>Таблица рекордов не может хранить эти знаки: %1</source>
         <extracomment>%1: the characters of the name that the records file cannot hold in any form, an invisible one by its code (U+200D).</extracomment>
         <translation>

@@ -137,11 +137,11 @@ QString askName(Dialogs& dialogs, const ScoreText& score)
         } else if (name.text == answer.normalized(QString::NormalizationForm_C)) {
             return answer;
         } else {
-            //: Prompt of the name entry when it opens with the name as the records file holds
-            //: it, which the player may keep or change.
             // Without the outer spaces, which are not stored, unless it is spaces alone.
             const QString trimmed = trimSpaces(name.text);
             question = Dialogs::Question(
+                //: Prompt of the name entry when it opens with the name as the records file
+                //: holds it, which the player may keep or change.
                 NameEntry::tr("Таблица рекордов запишет имя так. Оставьте его или исправьте:"),
                 trimmed.isEmpty() ? name.text : trimmed, newRecord);
         }

@@ -251,13 +251,15 @@ void TestCommandLine::theGameAnswersWithoutADisplay_data()
         << c << QStringList{"--colour-blind"} << true << 1 << QString()
         << refusal(QStringLiteral("неизвестный параметр «--colour-blind»."));
 
-    // The answer in the player's language: English beside Russian, and English for a language
-    // the game does not speak.
+    // The answer in the player's language, and English for a language the game does not speak.
     const QString usage = QStringLiteral("Usage: zembrit [options]");
     QTest::newRow("--help in English") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"}
                                        << false << 0 << usage << QString();
     QTest::newRow("--help for a German player")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-h"} << false << 0 << usage << QString();
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-h"} << false << 0
+        << QStringLiteral("Aufruf: zembrit [Optionen]") << QString();
+    QTest::newRow("--help for a Swahili player")
+        << QStringList{"LANG=sw_KE.UTF-8"} << QStringList{"-h"} << false << 0 << usage << QString();
     QTest::newRow("--help in Russian chosen by hand")
         << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ru"} << QStringList{"--help"} << false << 0
         << help << QString();
