@@ -246,7 +246,7 @@ void TestE2eWayland::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                  !qEnvironmentVariableIsEmpty("SWAYSOCK"),
-             "needs a sway of its own: run through tests/e2e/swayserver.sh");
+             "needs a sway of its own: run through tools/swayserver.sh");
     m_player = compositorOwner();
     QVERIFY(m_player.valid);
     m_launcher = launcher(m_player);
