@@ -103,7 +103,7 @@ if [[ -z ${BENCH_ON_DISPLAY:-} ]]; then
   rm -rf "$work"
   mkdir -p "$work"
   if ((!smoke)); then
-    extra=(hyperfine python3 qt6-gtk-platformtheme sway)
+    extra=(hyperfine python3 qt6-gtk-platformtheme)
     ((quick)) || extra+=(valgrind)
     scripts/setup.sh --tests "${extra[@]}"
     quietly() { "$@" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "failed: $*"; }; }
@@ -389,25 +389,30 @@ tools/swayserver.sh bench/wayland.sh "$work" "$runs" "$((!quick && !smoke))" \
 # --- instructions to the first frame, under callgrind (full runs only) ---------------------
 # Instructions run until two seconds after the first painted frame; the programs are idle by
 # then, so this is their start-up. Other load on the machine does not change the count.
+# PROGRAM [SETUP]: figures into PROGRAM.ir (.irFonts, .irFallbacks), PROGRAM.SETUP.ir for
+# another set-up than the bare X server.
 profileOne() {
-  wrapper=(valgrind --tool=callgrind "--callgrind-out-file=$work/callgrind.$1.%p")
-  startTimeoutMs=120000 launch "$1"
+  local name=$1${2:+.$2}
+  wrapper=(valgrind --tool=callgrind "--callgrind-out-file=$work/callgrind.$name.%p")
+  startTimeoutMs=120000 launch "$1" "${2:-bare}"
   wrapper=()
   sleep 2
   local pid=$appPid
   stop
-  local file=$work/callgrind.$1.$pid
-  [[ -s $file ]] || fail "callgrind wrote no profile for $1"
-  callgrind_annotate --inclusive=yes "$file" >"$work/callgrind.$1.txt" 2>/dev/null
+  local file=$work/callgrind.$name.$pid
+  [[ -s $file ]] || fail "callgrind wrote no profile for $name"
+  callgrind_annotate --inclusive=yes "$file" >"$work/callgrind.$name.txt" 2>/dev/null
   irOf() { awk -v what="$1" 'index($0, what) { gsub(",", "", $1); print $1 / 1e6; exit }' \
     "$work/callgrind.$2.txt"; }
-  record "$1.ir" "$(irOf "PROGRAM TOTALS" "$1")"
-  record "$1.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$1")"
-  record "$1.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$1")"
+  record "$name.ir" "$(irOf "PROGRAM TOTALS" "$name")"
+  record "$name.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$name")"
+  record "$name.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$name")"
 }
 if ((!quick && !smoke)); then
   echo "Instruction counts under callgrind ..."
   for p in game baseline fonts; do profileOne "$p"; done
+  # The game under GNOME's set-up, where it sets the desktop's theme aside.
+  profileOne game gnome
 fi
 
 # --- report -------------------------------------------------------------------------------
@@ -490,9 +495,10 @@ if ((!quick && !smoke)); then
   echo
   printf '| %-34s | %-10s | %-10s | %-10s |\n' "Program" "total" "font load" "fallbacks"
   printf '|%s|%s|%s|%s|\n' "$(line 36)" "$(line 12)" "$(line 12)" "$(line 12)"
-  for p in game baseline fonts; do
+  for p in game game.gnome baseline fonts; do
     case $p in
     game) name="Zembrit" ;;
+    game.gnome) name="Zembrit under GNOME's set-up" ;;
     baseline) name="Qt baseline" ;;
     fonts) name="Qt baseline with the game's fonts" ;;
     esac
