@@ -11,9 +11,10 @@ namespace {
 
 // Fusion keeps the pieces it draws (button faces, frames, gradients) in Qt's pixmap cache, keyed
 // by the widget's palette, which is a new one for every widget made: the message and name boxes
-// made anew each game would fill the cache's default 10 MB with pieces never drawn again. The
-// windows on screen at once, at twice the scale, use a small part of this.
-constexpr int PixmapCacheKb = 1024;
+// made anew each game filled the cache's default 10 MB with pieces never drawn again, and a
+// smaller cache still kept a key for each. No piece outlives its window, and one is drawn anew
+// in microseconds: the game keeps none.
+constexpr int PixmapCacheKb = 0;
 
 // The font a bare X server gives Qt applications (the generic Unix theme's).
 QFont defaultFont()
