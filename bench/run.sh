@@ -243,6 +243,31 @@ for f in "$work"/*.starts; do
   done
 done
 
+# --- first paint, starts interleaved -------------------------------------------------------
+# hyperfine runs all starts of one program before the next, so a change of load on the machine
+# between them tilts its ratios. Here every round starts the plain window on the bare X server
+# and then the game in each set-up, one after the other; the probe's time from exec to the
+# first frame goes to first.PROGRAM.SETUP.
+echo "First painted frame, $runs interleaved round(s) of the plain window and the game in" \
+  "each set-up (probe) ..."
+interleaved=("baseline bare")
+for s in "${setups[@]}"; do interleaved+=("game $s"); done
+for ((i = 1; i <= runs; i++)); do
+  for pair in "${interleaved[@]}"; do
+    read -r p s <<<"$pair"
+    # shellcheck disable=SC2086 # the set-up's assignments, one word each
+    env ${setupEnv[$s]} "$probe" frame 20000 "$work/first.$p.$s.starts" -- "${exe[$p]}" \
+      >/dev/null 2>>"$work/first.log" || fail "$p ($s) did not show its first frame"
+  done
+done
+for pair in "${interleaved[@]}"; do
+  read -r p s <<<"$pair"
+  while read -r line; do
+    [[ $line == pid=* ]] || fail "$p ($s): ${line#error=}"
+    record "first.$p.$s" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+  done <"$work/first.$p.$s.starts"
+done
+
 # --- memory and idle CPU, game and baselines interleaved -----------------------------------
 # PROGRAM [SETUP [keep]]: memory and mapped libraries once the program has settled, and on the
 # bare X server its CPU over a window; keep leaves the program running.
@@ -476,6 +501,15 @@ for s in "${setups[@]}"; do
 done
 echo "  (Zembrit and baseline: fastest, median; fastest: the ratio of the fastest starts;"
 echo "  probe: the same from exec to the first frame; CPU, VmHWM, libraries: Zembrit / baseline)"
+echo
+echo "Exec to the first painted frame, $runs interleaved round(s) of the plain window on the bare"
+echo "X server and the game in each set-up (probe), median [fastest..slowest] and the ratio of"
+echo "the fastest to the plain window's:"
+for pair in "${interleaved[@]}"; do
+  read -r p s <<<"$pair"
+  printf '  %-9s %-34s %-24s %s\n' "$p" "${setupName[$s]}" "$(ms "first.$p.$s") ms" \
+    "$(fastestRatio "first.$p.$s" first.baseline.bare)"
+done
 
 if ((!smoke)); then
   echo
@@ -587,6 +621,9 @@ for s in "${setups[@]}"; do
   check "${setupName[$s]}: fastest exec to frame $(fastestRatio "game.$s.frame" \
     "baseline.$s.frame") x baseline (probe)" \
     "$(fastest "game.$s.frame") <= 1.05 * $(fastest "baseline.$s.frame")"
+  check "${setupName[$s]}: interleaved fastest first frame $(fastestRatio "first.game.$s" \
+    first.baseline.bare) x the plain window's on the bare X server" \
+    "$(fastest "first.game.$s") <= 1.05 * $(fastest first.baseline.bare)"
   check "${setupName[$s]}: peak RSS baseline $(delta "game.$s.rss" "baseline.$s.rss") MB" \
     "$(median "game.$s.rss") <= $(median "baseline.$s.rss") + 3"
 done
@@ -608,6 +645,8 @@ check "key-to-pixel $(median keylat) ms" "$(median keylat) <= 16"
 # A figure that could not be taken is a broken benchmark, whatever its value would have been.
 missing=()
 figures=(keylat running.perTick running.ticks)
+figures+=(first.baseline.bare)
+for s in "${setups[@]}"; do figures+=("first.game.$s"); done
 for m in games rss_first_kb rss_last_kb rss_slope_kb_per_game private_dirty_slope_kb_per_game \
   descriptors descriptors.last threads threads.last; do figures+=("soak.$m"); done
 for p in game baseline bareshm; do
