@@ -332,12 +332,14 @@ void TestE2eWayland::paintsWithoutAGraphicsDriver()
     QVERIFY(menuInk(m_game->last().menuBar).size() >= 5);
 
     const QStringList drivers = mappedGraphicsDrivers(m_game->pid());
-    if (driver)
+    if (driver) {
+        // What the driver prints where it finds no hardware is its own.
         QVERIFY2(!drivers.isEmpty(), "no driver mapped where Qt's own choice was to stand");
-    else
+    } else {
         QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(u'\n')));
-    // Nothing printed at start, whichever way it went.
-    QVERIFY2(m_game->messages().isEmpty(), m_game->messages().constData());
+        // Qt's report that it loaded no integration is not shown either.
+        QVERIFY2(m_game->messages().isEmpty(), m_game->messages().constData());
+    }
 }
 
 void TestE2eWayland::columnsLandAndClearAsTheRulesSay()
