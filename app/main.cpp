@@ -4,6 +4,7 @@
 #include "platform/commandline.h"
 #include "platform/language.h"
 #include "platform/qt/gamelook.h"
+#include "platform/qt/graphicsdriver.h"
 #include "platform/qt/pluginfolders.h"
 #include "platform/qt/qtgametimer.h"
 #include "platform/qt/qtlater.h"
@@ -39,10 +40,12 @@ int main(int argc, char* argv[])
     // The program's folder may be one that others write: Qt takes nothing from it.
     keepPluginsOutOfTheProgramsFolder();
     GameLook look;
+    GraphicsDriver driver;
     // Qt's own options are still in argv: QApplication takes them from there, but for those
     // that would load a theme or a style over the game's own look.
     argc = setAsideLookOptions(argc, argv);
     QApplication app(argc, argv);
+    driver.settle();
     look.apply();
     // Before the first window, whose texts are set as it is made.
     language.install();

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Start-up time, memory, idle CPU and key latency of the Release game, measured from outside
 # in a real X server, against a plain Qt window of the same shape; the start-up on a bare X
-# server and in the environment of desktop set-ups alike.
+# server and in the environment of desktop set-ups alike, and as a native client of a headless
+# Wayland compositor (sway, bench/wayland.sh); the memory of one game process through many
+# whole games (the soak, bench/soak/).
 #
 #   bench/run.sh              10 starts of each program in each set-up to the first frame
 #                             (hyperfine, after 2 warm-up starts), 3 runs each for memory and
 #                             10 s CPU windows, 20 latency samples per game run, and one run of
-#                             each program under callgrind (about 7 min)
+#                             each program under callgrind, on X11 and on Wayland; a soak of
+#                             400 games (about 10 min)
 #   bench/run.sh --quick      3 starts each, 1 run with 2 s CPU windows, 5 latency samples,
-#                             no callgrind (about 1 min)
+#                             no callgrind, a soak of 100 games (about 2 min)
 #   bench/run.sh --smoke DIR  the programs of an existing build folder (the tests' build makes
 #                             them), each started once per set-up, short windows; fails when a
 #                             figure is missing (under a minute). The test command runs this to
@@ -48,12 +51,13 @@ out=$repo/bench/out
 
 # runs: starts of each program in each set-up for the first-frame figures (hyperfine repeats
 # them); idleRuns: starts of each for memory and idle CPU; stateRuns: games for the states.
+# soakGames: whole games of the soak.
 if ((smoke)); then
-  runs=1 warmup=0 idleRuns=1 window=1.2 samples=3 stateRuns=1
+  runs=1 warmup=0 idleRuns=1 window=1.2 samples=3 stateRuns=1 soakGames=3
 elif ((quick)); then
-  runs=3 warmup=1 idleRuns=1 window=2 samples=5 stateRuns=1
+  runs=3 warmup=1 idleRuns=1 window=2 samples=5 stateRuns=1 soakGames=100
 else
-  runs=10 warmup=2 idleRuns=3 window=10 samples=20 stateRuns=3
+  runs=10 warmup=2 idleRuns=3 window=10 samples=20 stateRuns=3 soakGames=400
 fi
 settleMs=1500 # after exec, before memory and idle CPU are read
 keySettle=0.5 # after a key, before a state's window
@@ -107,7 +111,8 @@ if [[ -z ${BENCH_ON_DISPLAY:-} ]]; then
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     quietly cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "${launcher[@]}"
-    quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe bench_timings --parallel 2
+    quietly cmake --build "$build" --target zembrit baseline baseline_fonts zprobe bench_timings bench_soak \
+      --parallel 2
   fi
   args=("$@")
   ((smoke)) && args=(--smoke "$build")
@@ -246,6 +251,31 @@ for f in "$work"/*.starts; do
   done
 done
 
+# --- first paint, starts interleaved -------------------------------------------------------
+# hyperfine runs all starts of one program before the next, so a change of load on the machine
+# between them tilts its ratios. Here every round starts the plain window on the bare X server
+# and then the game in each set-up, one after the other; the probe's time from exec to the
+# first frame goes to first.PROGRAM.SETUP.
+echo "First painted frame, $runs interleaved round(s) of the plain window and the game in" \
+  "each set-up (probe) ..."
+interleaved=("baseline bare")
+for s in "${setups[@]}"; do interleaved+=("game $s"); done
+for ((i = 1; i <= runs; i++)); do
+  for pair in "${interleaved[@]}"; do
+    read -r p s <<<"$pair"
+    # shellcheck disable=SC2086 # the set-up's assignments, one word each
+    env ${setupEnv[$s]} "$probe" frame 20000 "$work/first.$p.$s.starts" -- "${exe[$p]}" \
+      >/dev/null 2>>"$work/first.log" || fail "$p ($s) did not show its first frame"
+  done
+done
+for pair in "${interleaved[@]}"; do
+  read -r p s <<<"$pair"
+  while read -r line; do
+    [[ $line == pid=* ]] || fail "$p ($s): ${line#error=}"
+    record "first.$p.$s" "$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+  done <"$work/first.$p.$s.starts"
+done
+
 # --- memory and idle CPU, game and baselines interleaved -----------------------------------
 # PROGRAM [SETUP [keep]]: memory and mapped libraries once the program has settled, and on the
 # bare X server its CPU over a window; keep leaves the program running.
@@ -370,28 +400,52 @@ while IFS=, read -r function row _ value _; do
 done <"$work/timings.csv"
 timings=(recordsList.ascending recordsList.interleaved recordsList.random recordsWindow landings)
 
+# --- one process through many whole games --------------------------------------------------
+echo "Soak: one game process through $soakGames whole games ..."
+"$build/bench/bench_soak" "$soakGames" "$work/soak.csv" >"$work/soak.txt" 2>"$work/soak.log" ||
+  fail "the soak failed: $(tail -n 20 "$work/soak.log")"
+# soak.NAME from its summary lines "NAME VALUE [VALUE]"
+while read -r name value rest; do
+  record "soak.$name" "$value"
+  [[ -n $rest ]] && record "soak.$name.last" "$rest"
+done <"$work/soak.txt"
+
+# --- start-up as a native Wayland client ----------------------------------------------------
+# The same programs on a headless sway of their own, interleaved; the plain window also as Qt
+# lets a program start it without a graphics driver (Qt then warns once).
+echo "Start-up on Wayland (sway headless): $runs start(s) of each program ..."
+tools/swayserver.sh bench/wayland.sh "$work" "$runs" "$((!quick && !smoke))" \
+  "game=${exe[game]}" "baseline=${exe[baseline]}" \
+  "bareshm=${exe[baseline]}:QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none" \
+  >"$work/wayland.log" 2>&1 || fail "$(tail -n 20 "$work/wayland.log")"
+
 # --- instructions to the first frame, under callgrind (full runs only) ---------------------
 # Instructions run until two seconds after the first painted frame; the programs are idle by
 # then, so this is their start-up. Other load on the machine does not change the count.
+# PROGRAM [SETUP]: figures into PROGRAM.ir (.irFonts, .irFallbacks), PROGRAM.SETUP.ir for
+# another set-up than the bare X server.
 profileOne() {
-  wrapper=(valgrind --tool=callgrind "--callgrind-out-file=$work/callgrind.$1.%p")
-  startTimeoutMs=120000 launch "$1"
+  local name=$1${2:+.$2}
+  wrapper=(valgrind --tool=callgrind "--callgrind-out-file=$work/callgrind.$name.%p")
+  startTimeoutMs=120000 launch "$1" "${2:-bare}"
   wrapper=()
   sleep 2
   local pid=$appPid
   stop
-  local file=$work/callgrind.$1.$pid
-  [[ -s $file ]] || fail "callgrind wrote no profile for $1"
-  callgrind_annotate --inclusive=yes "$file" >"$work/callgrind.$1.txt" 2>/dev/null
+  local file=$work/callgrind.$name.$pid
+  [[ -s $file ]] || fail "callgrind wrote no profile for $name"
+  callgrind_annotate --inclusive=yes "$file" >"$work/callgrind.$name.txt" 2>/dev/null
   irOf() { awk -v what="$1" 'index($0, what) { gsub(",", "", $1); print $1 / 1e6; exit }' \
     "$work/callgrind.$2.txt"; }
-  record "$1.ir" "$(irOf "PROGRAM TOTALS" "$1")"
-  record "$1.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$1")"
-  record "$1.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$1")"
+  record "$name.ir" "$(irOf "PROGRAM TOTALS" "$name")"
+  record "$name.irFonts" "$(irOf "QFontDatabasePrivate::load(" "$name")"
+  record "$name.irFallbacks" "$(irOf "QFontconfigDatabase::fallbacksForFamily(" "$name")"
 }
 if ((!quick && !smoke)); then
   echo "Instruction counts under callgrind ..."
   for p in game baseline fonts; do profileOne "$p"; done
+  # The game under GNOME's set-up, where it sets the desktop's theme aside.
+  profileOne game gnome
 fi
 
 # --- report -------------------------------------------------------------------------------
@@ -455,6 +509,15 @@ for s in "${setups[@]}"; do
 done
 echo "  (Zembrit and baseline: fastest, median; fastest: the ratio of the fastest starts;"
 echo "  probe: the same from exec to the first frame; CPU, VmHWM, libraries: Zembrit / baseline)"
+echo
+echo "Exec to the first painted frame, $runs interleaved round(s) of the plain window on the bare"
+echo "X server and the game in each set-up (probe), median [fastest..slowest] and the ratio of"
+echo "the fastest to the plain window's:"
+for pair in "${interleaved[@]}"; do
+  read -r p s <<<"$pair"
+  printf '  %-9s %-34s %-24s %s\n' "$p" "${setupName[$s]}" "$(ms "first.$p.$s") ms" \
+    "$(fastestRatio "first.$p.$s" first.baseline.bare)"
+done
 
 if ((!smoke)); then
   echo
@@ -481,9 +544,10 @@ if ((!quick && !smoke)); then
   echo
   printf '| %-34s | %-10s | %-10s | %-10s |\n' "Program" "total" "font load" "fallbacks"
   printf '|%s|%s|%s|%s|\n' "$(line 36)" "$(line 12)" "$(line 12)" "$(line 12)"
-  for p in game baseline fonts; do
+  for p in game game.gnome baseline fonts; do
     case $p in
     game) name="Zembrit" ;;
+    game.gnome) name="Zembrit under GNOME's set-up" ;;
     baseline) name="Qt baseline" ;;
     fonts) name="Qt baseline with the game's fonts" ;;
     esac
@@ -493,6 +557,52 @@ if ((!quick && !smoke)); then
   echo "  (font load: QFontDatabasePrivate::load, inclusive; fallbacks: fontconfig fallback"
   echo "  look-ups, QFontconfigDatabase::fallbacksForFamily, inclusive)"
 fi
+echo
+echo "Start-up as a native Wayland client of a headless sway, $runs start(s) each, interleaved:"
+echo "exec to the first frame (the first buffer in the program's protocol log), peak memory"
+echo "(VmHWM) and graphics driver files mapped 1.5 s after exec:"
+echo
+waylandRow='| %-40s | %-22s | %-10s | %-10s | %-9s | %-11s |\n'
+# shellcheck disable=SC2059 # the format is the row's
+printf "$waylandRow" "Program" "first frame (ms)" "fastest" "VmHWM (MB)" "libraries" "driver files"
+printf '|%s|%s|%s|%s|%s|%s|\n' "$(line 42)" "$(line 24)" "$(line 12)" "$(line 12)" "$(line 11)" \
+  "$(line 13)"
+for p in game baseline bareshm; do
+  case $p in
+  game) name="Zembrit" ;;
+  baseline) name="Qt baseline (Qt's default, EGL)" ;;
+  bareshm) name="Qt baseline without EGL" ;;
+  esac
+  # shellcheck disable=SC2059
+  printf "$waylandRow" "$name" "$(ms "wayland.$p.frame")" "$(fastest "wayland.$p.frame")" \
+    "$(printf '%.1f' "$(median "wayland.$p.rss")")" "$(median "wayland.$p.libs" | cut -d. -f1)" \
+    "$(median "wayland.$p.drivers" | cut -d. -f1)"
+done
+echo "  (first frame: median [fastest..slowest]; fastest ratio to the Qt baseline" \
+  "$(fastestRatio wayland.game.frame wayland.baseline.frame), to it without EGL" \
+  "$(fastestRatio wayland.game.frame wayland.bareshm.frame))"
+if ((!quick && !smoke)); then
+  printf '  instructions to two seconds after the first frame (callgrind, millions): Zembrit %.1f,' \
+    "$(median wayland.game.ir)"
+  printf ' Qt baseline %.1f, without EGL %.1f\n' "$(median wayland.baseline.ir)" \
+    "$(median wayland.bareshm.ir)"
+fi
+
+echo
+echo "Soak: one game process through $(hf soak.games) whole games (a name box" \
+  "after four in five), after each:"
+printf '  RSS %.1f MB after the first game, %.1f MB after the last (%+.1f MB)\n' \
+  "$(awk '{ print $1 / 1024 }' "$work/soak.rss_first_kb")" \
+  "$(awk '{ print $1 / 1024 }' "$work/soak.rss_last_kb")" \
+  "$(awk -v a="$(median soak.rss_first_kb)" -v b="$(median soak.rss_last_kb)" 'BEGIN { print (b - a) / 1024 }')"
+printf '  slope from game %d on: RSS %s KB a game, private dirty %s KB a game\n' \
+  "$(hf soak.slope_from_game)" "$(hf soak.rss_slope_kb_per_game)" \
+  "$(hf soak.private_dirty_slope_kb_per_game)"
+printf '  descriptors %s then %s, threads %s then %s, Qt pixmap cache %s then %s MB (rounded up)\n' \
+  "$(hf soak.descriptors)" "$(hf soak.descriptors.last)" "$(hf soak.threads)" \
+  "$(hf soak.threads.last)" "$(hf soak.pixmap_cache_mb)" "$(hf soak.pixmap_cache_mb.last)"
+echo "  (every sample: $work/soak.csv)"
+
 echo
 echo "Zembrit alone, CPU per ${window} s window, median [min..max] of $stateRuns run(s):"
 echo
@@ -526,9 +636,18 @@ for s in "${setups[@]}"; do
   check "${setupName[$s]}: fastest exec to frame $(fastestRatio "game.$s.frame" \
     "baseline.$s.frame") x baseline (probe)" \
     "$(fastest "game.$s.frame") <= 1.05 * $(fastest "baseline.$s.frame")"
+  check "${setupName[$s]}: interleaved fastest first frame $(fastestRatio "first.game.$s" \
+    first.baseline.bare) x the plain window's on the bare X server" \
+    "$(fastest "first.game.$s") <= 1.05 * $(fastest first.baseline.bare)"
   check "${setupName[$s]}: peak RSS baseline $(delta "game.$s.rss" "baseline.$s.rss") MB" \
     "$(median "game.$s.rss") <= $(median "baseline.$s.rss") + 3"
 done
+check "Wayland: fastest first frame $(fastestRatio wayland.game.frame wayland.baseline.frame) x baseline" \
+  "$(fastest wayland.game.frame) <= 1.05 * $(fastest wayland.baseline.frame)"
+check "Wayland: no graphics driver mapped ($(median wayland.game.drivers | cut -d. -f1) files)" \
+  "$(median wayland.game.drivers) == 0"
+check "soak: RSS after the last game within 5 MB of the first's" \
+  "$(median soak.rss_last_kb) - $(median soak.rss_first_kb) <= 5 * 1024"
 check "CPU by the first painted frame $(ratio game.bare.frameCpu baseline.bare.frameCpu) x baseline" \
   "$(median game.bare.frameCpu) <= 1.05 * $(median baseline.bare.frameCpu)"
 check "CPU idle $(median idle.cpu) ms" "$(median idle.cpu) == 0"
@@ -541,6 +660,14 @@ check "key-to-pixel $(median keylat) ms" "$(median keylat) <= 16"
 # A figure that could not be taken is a broken benchmark, whatever its value would have been.
 missing=()
 figures=(keylat running.perTick running.ticks)
+figures+=(first.baseline.bare)
+for s in "${setups[@]}"; do figures+=("first.game.$s"); done
+for m in games rss_first_kb rss_last_kb rss_slope_kb_per_game private_dirty_slope_kb_per_game \
+  descriptors descriptors.last threads threads.last; do figures+=("soak.$m"); done
+for p in game baseline bareshm; do
+  for m in frame rss libs drivers; do figures+=("wayland.$p.$m"); done
+  ((quick || smoke)) || figures+=("wayland.$p.ir")
+done
 for t in "${timings[@]}"; do figures+=("timing.$t"); done
 for p in game baseline; do
   for m in cpuFirst cpuIdle cpuIdleExact wakeIdle; do figures+=("$p.$m"); done

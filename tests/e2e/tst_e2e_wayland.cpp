@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -54,6 +55,25 @@ qint64 processUid(qint64 pid)
     return -1;
 }
 
+// The graphics driver files a process has mapped: a vendor's EGL or GLX, Mesa's drivers, buffer
+// manager and compiler, and Mesa's configuration. Not the vendor-neutral libEGL and libGLX that
+// Qt's GUI library links, which load no driver by themselves.
+QStringList mappedGraphicsDrivers(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(maps unreadable)")};
+    static const QRegularExpression driver(
+        QStringLiteral(R"((libEGL_|libGLX_|libgbm|_dri\.so|/dri/|libgallium|libLLVM|drirc))"));
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line).section(QLatin1Char(' '), 5).trimmed();
+        if (path.contains(driver) && !found.contains(path))
+            found << path;
+    }
+    return found;
+}
+
 // The windows in a part of sway's tree, tiled and floating.
 void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
 {
@@ -69,8 +89,9 @@ void collectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
 class WaylandGame {
 public:
     // Started through `launcher` (setpriv, as the player), then `wrapper` (pinnedClock).
-    WaylandGame(const QString& binary, const QStringList& launcher, const QStringList& wrapper = {})
-        : m_binary(binary), m_launcher(launcher), m_wrapper(wrapper)
+    WaylandGame(const QString& binary, const QStringList& launcher, const QStringList& wrapper = {},
+                const QProcessEnvironment& extra = {})
+        : m_binary(binary), m_launcher(launcher), m_wrapper(wrapper), m_extra(extra)
     {
     }
     ~WaylandGame()
@@ -79,14 +100,18 @@ public:
             m_process.kill();
             m_process.waitForFinished(5000);
         }
+        if (const QByteArray output = messages(); !output.isEmpty())
+            qDebug("the game wrote:\n%s", output.constData());
     }
 
     bool start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(m_extra);
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its messages kept (and shown on a failure), as a player sees them in a terminal.
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(m_launcher.first(), m_launcher.mid(1) + m_wrapper << m_binary);
         if (!m_process.waitForStarted(StartupMs))
             return false;
@@ -108,6 +133,13 @@ public:
 
     qint64 pid() const { return m_pid; }
     QProcess& process() { return m_process; }
+
+    // What the game wrote to its standard error so far.
+    QByteArray messages()
+    {
+        m_messages += m_process.readAllStandardError();
+        return m_messages;
+    }
 
     // A program run as the player, to its end.
     bool client(const QString& program, const QStringList& arguments,
@@ -175,7 +207,9 @@ private:
     QString m_binary;
     QStringList m_launcher;
     QStringList m_wrapper;
+    QProcessEnvironment m_extra;
     QProcess m_process;
+    QByteArray m_messages;
     qint64 m_pid = 0;
     QJsonObject m_window;
     Screen m_last;
@@ -190,6 +224,8 @@ private slots:
     void cleanup();
 
     void windowIsANativeClientOfAnOrdinaryUser();
+    void paintsWithoutAGraphicsDriver_data();
+    void paintsWithoutAGraphicsDriver();
     void columnsLandAndClearAsTheRulesSay();
     void pauseKeyHoldsTheColumnUntilPressedAgain();
     void exitKeyEndsTheProgram_data();
@@ -210,7 +246,7 @@ void TestE2eWayland::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                  !qEnvironmentVariableIsEmpty("SWAYSOCK"),
-             "needs a sway of its own: run through tests/e2e/swayserver.sh");
+             "needs a sway of its own: run through tools/swayserver.sh");
     m_player = compositorOwner();
     QVERIFY(m_player.valid);
     m_launcher = launcher(m_player);
@@ -264,6 +300,46 @@ void TestE2eWayland::windowIsANativeClientOfAnOrdinaryUser()
     QVERIFY2(ink.size() >= 5, qPrintable(QString::number(ink.size())));
     QVERIFY(ink[0].darkest < 100);
     QVERIFY(ink[1].darkest >= 100);
+}
+
+void TestE2eWayland::paintsWithoutAGraphicsDriver_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("driver");
+    QTest::newRow("the game's choice") << QString() << QString() << false;
+    // A player who names an integration gets it, and the driver with it.
+    QTest::newRow("the player asks for EGL")
+        << QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") << QStringLiteral("wayland-egl")
+        << true;
+    // GNOME's compositor draws no window frames; Qt 6.4 draws them only with the integration.
+    QTest::newRow("GNOME") << QStringLiteral("XDG_CURRENT_DESKTOP")
+                           << QStringLiteral("ubuntu:GNOME") << true;
+}
+
+void TestE2eWayland::paintsWithoutAGraphicsDriver()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(bool, driver);
+    QProcessEnvironment extra;
+    if (!variable.isEmpty())
+        extra.insert(variable, value);
+    m_game = std::make_unique<WaylandGame>(m_binary, m_launcher, QStringList{}, extra);
+    QVERIFY2(m_game->start(), "the game window did not come up");
+    // The window is up and its first frame painted, white well and menu as ever.
+    QCOMPARE(m_game->last().nonWhiteCount(), 0);
+    QVERIFY(menuInk(m_game->last().menuBar).size() >= 5);
+
+    const QStringList drivers = mappedGraphicsDrivers(m_game->pid());
+    if (driver) {
+        // What the driver prints where it finds no hardware is its own.
+        QVERIFY2(!drivers.isEmpty(), "no driver mapped where Qt's own choice was to stand");
+    } else {
+        QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(u'\n')));
+        // Qt's report that it loaded no integration is not shown either.
+        QVERIFY2(m_game->messages().isEmpty(), m_game->messages().constData());
+    }
 }
 
 void TestE2eWayland::columnsLandAndClearAsTheRulesSay()

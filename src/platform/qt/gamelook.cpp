@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace {
+
+// Fusion keeps the pieces it draws (button faces, frames, gradients) in Qt's pixmap cache, keyed
+// by the widget's palette, which is a new one for every widget made: the message and name boxes
+// made anew each game filled the cache's default 10 MB with pieces never drawn again, and a
+// smaller cache still kept a key for each. No piece outlives its window, and one is drawn anew
+// in microseconds: the game keeps none.
+constexpr int PixmapCacheKb = 0;
 
 // The font a bare X server gives Qt applications (the generic Unix theme's).
 QFont defaultFont()
@@ -45,6 +53,7 @@ void GameLook::apply()
     // Fusion's light palette is the one a bare X server gives, dark desktop or not.
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(defaultFont());
+    QPixmapCache::setCacheLimit(PixmapCacheKb);
 }
 
 void GameLook::restoreEnvironment()
