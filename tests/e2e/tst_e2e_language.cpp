@@ -172,7 +172,7 @@ void TestE2eLanguage::menusAndWindowsSpeakThePlayersLanguage_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("language");
     QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
-    QTest::newRow("de_DE.UTF-8, English") << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("sw_KE.UTF-8, English") << QStringList{"LANG=sw_KE.UTF-8"} << "en";
     QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
     QTest::newRow("C") << QStringList{"LANG=C"} << "ru";
     QTest::newRow("nothing set") << QStringList{} << "ru";
@@ -218,7 +218,7 @@ void TestE2eLanguage::aGameToARecordSpeaksThePlayersLanguage_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("language");
     QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
-    QTest::newRow("de_DE.UTF-8, English") << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("sw_KE.UTF-8, English") << QStringList{"LANG=sw_KE.UTF-8"} << "en";
     QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
     QTest::newRow("C") << QStringList{"LANG=C"} << "ru";
 }
@@ -368,6 +368,13 @@ void TestE2eLanguage::windowsReadInEveryScript_data()
         << QStringList{"LANGUAGE=en_XA", "LANG=en_US.UTF-8"} << "en_XA" << false;
     QTest::newRow("ar_XB, right to left")
         << QStringList{"LANGUAGE=ar_XB", "LANG=ar_EG.UTF-8"} << "ar_XB" << true;
+    QTest::newRow("de") << QStringList{"LANG=de_DE.UTF-8"} << "de" << false;
+    QTest::newRow("uk") << QStringList{"LANG=uk_UA.UTF-8"} << "uk" << false;
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN" << false;
+    QTest::newRow("zh_TW, from Hong Kong") << QStringList{"LANG=zh_HK.UTF-8"} << "zh_TW" << false;
+    QTest::newRow("ja") << QStringList{"LANG=ja_JP.UTF-8"} << "ja" << false;
+    QTest::newRow("ar, right to left") << QStringList{"LANG=ar_EG.UTF-8"} << "ar" << true;
+    QTest::newRow("he, right to left") << QStringList{"LANG=he_IL.UTF-8"} << "he" << true;
 }
 
 // The main window, the About window and a message in the row's language, read over the
