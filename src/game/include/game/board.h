@@ -6,8 +6,8 @@
 #include <array>
 #include <cassert>
 
-// The well's 9 x 16 cells; x 1..9 from the left, y 1..16 from the top, row 16 the floor.
-// Rows are stored one after another from the top: this accessor is the only place that
+// The well's cells: x 1..Width from the left, y 1..Height from the top, row Height the floor.
+// A position outside the well is the caller's fault. The call operator is the one place that
 // turns a position into an offset.
 class Board {
 public:
@@ -26,7 +26,6 @@ public:
         return x >= 1 && x <= Width && y >= 1 && y <= Height;
     }
 
-    // Every cell, row by row from the top.
     void fill(ColorCode code) { m_cells.fill(code); }
 
 private:
