@@ -27,6 +27,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
   # The manual pages are laid out by groff, which fails on their mistakes.
   packages+=(groff-base)
+  # The lint test of the shell scripts.
+  packages+=(shellcheck)
   shift
 fi
 packages+=("$@")
