@@ -27,7 +27,7 @@ QString cannotWriteMessage()
 QString askName(Dialogs& dialogs)
 {
     for (;;) {
-        const QString answer =
+        QString answer =
             dialogs.askText(QCoreApplication::translate("NameEntry", "Как Вас зовут?"));
         const Windows1251Form name = windows1251Form(answer);
         if (name.text.contains(u"=="))

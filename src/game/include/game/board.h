@@ -17,7 +17,7 @@ public:
     ColorCode& operator()(int x, int y)
     {
         assert(contains(x, y));
-        return m_cells[static_cast<std::size_t>((y - 1) * Width + (x - 1))];
+        return m_cells[static_cast<std::size_t>(y - 1) * Width + static_cast<std::size_t>(x - 1)];
     }
     ColorCode operator()(int x, int y) const { return const_cast<Board&>(*this)(x, y); }
 
