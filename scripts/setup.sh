@@ -27,8 +27,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(dbus-daemon at-spi2-core x11-xkb-utils)
   # The manual pages are laid out by groff, which fails on their mistakes.
   packages+=(groff-base)
-  # The lint test of the shell scripts.
-  packages+=(shellcheck)
+  # The lint tests' static analysis of the sources (clang-tidy 19 on both releases, as for
+  # clang-format) and of the shell scripts.
+  packages+=(clang-tidy-19 shellcheck)
   shift
 fi
 packages+=("$@")
