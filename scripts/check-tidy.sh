@@ -120,10 +120,25 @@ escape() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 files=()
 for source in "${pending[@]}"; do files+=("$(escape "$source")"); done
 own="^$(escape "$PWD")/(src|app)/"
-# Every file on each core at once; any finding is an error (WarningsAsErrors).
+# Every file on each core at once; any finding is an error (WarningsAsErrors). The runner
+# prints each file's findings together, after a line that names the file last: a file without
+# findings passed, even when another's fail the check.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
 "$runner" -clang-tidy-binary "$tidy" -p "$build" -j "$(nproc)" -quiet -header-filter "$own" \
-  "^($(IFS='|'; echo "${files[*]}"))\$"
-for key in "${pendingKeys[@]}"; do [[ $key == - ]] || : >"$passed/$key"; done
+  "^($(IFS='|'; echo "${files[*]}"))\$" | tee "$log" || status=$?
+declare -A failed
+while read -r source; do failed[$source]=1; done < <(
+  awk '/^\[ *[0-9]+\/[0-9]+\]\[[0-9.]+s\] / { file = $NF; next }
+       file != "" && / (error|warning): / { print file }' "$log")
+for i in "${!pending[@]}"; do
+  key=${pendingKeys[i]}
+  if [[ $key != - && -z ${failed[${pending[i]}]:-} ]] && grep -qF " ${pending[i]}" "$log"; then
+    : >"$passed/$key"
+  fi
+done
+((status == 0)) || exit "$status"
 # The passes of sources as they were before are of no more use.
 declare -A current
 while read -r key source; do current[$key]=1; done <<<"$keys"
