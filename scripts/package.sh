@@ -35,6 +35,7 @@ as_root=0
 ((as_root)) && packages+=(sudo)
 scripts/setup.sh "${packages[@]}"
 
+# shellcheck source=/dev/null # the system's, read for its release alone
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 case $release in
   12 | 13) ;;
@@ -71,6 +72,7 @@ if ((as_root)); then
   if grep -q "'sudo', '-h', 'localhost'" /usr/lib/python3/dist-packages/reprotest/build.py; then
     shim=$PWD/$out/sudo-shim
     mkdir -p "$shim"
+    # shellcheck disable=SC2016 # the shim's own arguments, expanded when it runs
     printf '#!/bin/sh\n[ "$1 $2" = "-h localhost" ] && shift 2\nexec /usr/bin/sudo "$@"\n' \
       >"$shim/sudo"
     chmod 755 "$shim" "$shim/sudo"
