@@ -35,6 +35,7 @@ as_root=0
 ((as_root)) && packages+=(sudo)
 scripts/setup.sh "${packages[@]}"
 
+# shellcheck source=/dev/null # the system's, read for its release alone
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 case $release in
   12 | 13) ;;
@@ -65,12 +66,13 @@ fi
 # the builds take minutes each: the number of cores is the one thing not varied.
 variations=()
 if ((as_root)); then
-  variations+=(--vary=user_group.available+=nobody:nogroup,domain_host.use_sudo=1)
+  variations+=("--vary=user_group.available+=nobody:nogroup,domain_host.use_sudo=1")
   # reprotest 0.7.23 (Debian 12) calls "sudo -h localhost", which sudo 1.9 refuses: "-h" names a
   # host only for listing rights. A sudo that drops those two words, for reprotest alone.
   if grep -q "'sudo', '-h', 'localhost'" /usr/lib/python3/dist-packages/reprotest/build.py; then
     shim=$PWD/$out/sudo-shim
     mkdir -p "$shim"
+    # shellcheck disable=SC2016 # the shim's own arguments, expanded when it runs
     printf '#!/bin/sh\n[ "$1 $2" = "-h localhost" ] && shift 2\nexec /usr/bin/sudo "$@"\n' \
       >"$shim/sudo"
     chmod 755 "$shim" "$shim/sudo"
@@ -78,7 +80,7 @@ if ((as_root)); then
   fi
 else
   echo "Not root: the second build runs as this user too, and on this host name"
-  variations+=(--vary=-user_group,-domain_host)
+  variations+=("--vary=-user_group,-domain_host")
 fi
 artifacts="../*.deb"
 store=$out/reprotest

@@ -35,6 +35,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Japanese and Korean (what Debian's desktops bring for them), Noto for Arabic, Persian,
   # Hebrew and Georgian.
   packages+=(fonts-noto-cjk fonts-noto-core)
+  # The lint tests' static analysis of the sources (clang-tidy 19 on both releases, as for
+  # clang-format) and of the shell scripts.
+  packages+=(clang-tidy-19 shellcheck)
   shift
 fi
 packages+=("$@")

@@ -1,11 +1,14 @@
 #pragma once
 
-// The records file as a name in a folder held open: every system call on the records file and
-// its folder is made by this module, and nowhere else. Every access goes through the folder's
-// descriptor and that name, never through a path looked up again, and opens nothing but a
-// regular file: a link, a pipe, a device, a folder or a second name of another file that someone
-// else leaves at the name is neither opened nor written, and nothing there can make the game
-// wait. A folder that others may write is hostile ground.
+// The records file as a name in a folder held open: every system call on the records file, and
+// every one in its folder, is made by this module, and nowhere else. Every access goes through
+// the folder's descriptor and that name, never through a path looked up again, and opens nothing
+// but a regular file: a link, a pipe, a device, a folder or a second name of another file that
+// someone else leaves at the name is neither opened nor written, and nothing there can make the
+// game wait. A folder that others may write is hostile ground. Outside it, recordsfolder.cpp
+// looks through Qt, by path, at what is around the program (whether it is installed, whether
+// the player may write its folder) and makes the player's missing data folders (mode 0700): it
+// opens, reads and writes no file.
 
 #include <QByteArray>
 #include <QString>
@@ -134,9 +137,6 @@ public:
     // that is writing (on a busy disk, for seconds) is waited for a few seconds through
     // `waiter`.
     Lock lock(Waiter& waiter) const;
-
-    // The folder that holds the file, open; invalid when it cannot be opened.
-    int folder() const { return m_folder.get(); }
 
 private:
     // Still the file at the name.

@@ -2,16 +2,14 @@
 // the record entry end the program.
 
 #include "fakes/fakes.h"
+#include "fixtures/folderlock.h"
 #include "fixtures/recordsfixture.h"
 #include "wiring/recordsbookport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace recordsfixture;
 
@@ -60,10 +58,9 @@ void TestRecordsBookPort::recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWr
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("zembrit.rec")));
     else if (!before.isEmpty())
         QVERIFY(writePlainText(folder.path(), before));
-    const int lock = open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
-    QVERIFY(lock >= 0);
+    std::optional<FolderLock> lock;
     if (lockHeld)
-        QVERIFY(flock(lock, LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(lock.emplace(folder.path()).held());
 
     RecordsBook book(folder.path(), QString());
     ScriptedDialogs dialogs;
@@ -71,7 +68,7 @@ void TestRecordsBookPort::recordEntryEndsTheProgramOnlyWhereNoRecordsFileCanBeWr
     CountingWaiter waiter;
     RecordsBookPort port(book, dialogs, waiter);
     QCOMPARE(int(port.saveRecord(score)), after);
-    close(lock);
+    lock.reset();
     QCOMPARE(dialogs.messages, told ? QStringList{CannotWrite} : QStringList());
 }
 

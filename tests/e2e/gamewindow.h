@@ -38,6 +38,23 @@ inline QImage grabWindow(quint64 window)
         QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, picture.pixels);
 }
 
+// The window's picture once its painting has settled: two grabs a moment apart that agree;
+// null when they never do.
+inline QImage settledPicture(quint64 window)
+{
+    QImage last = grabWindow(window);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ReactionMs) {
+        QTest::qWait(150);
+        const QImage now = grabWindow(window);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return {};
+}
+
 // The windows on screen that a process shows, with a name, as X window ids in ascending
 // order.
 inline QList<quint64> windowsOf(qint64 pid)

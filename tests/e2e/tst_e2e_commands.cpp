@@ -51,22 +51,6 @@ QRect twipsBox(int left, int top, int width, int height)
             height / WellTwipsPerPixel};
 }
 
-// The window's picture once its painting has settled: two grabs a moment apart that agree.
-QImage settledPicture(quint64 window)
-{
-    QImage last = grabWindow(window);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ReactionMs) {
-        QTest::qWait(150);
-        const QImage now = grabWindow(window);
-        if (!now.isNull() && now == last)
-            return now;
-        last = now;
-    }
-    return {};
-}
-
 // The box of the pixels in which two pictures differ; empty when they agree or differ in size.
 QRect changedBox(const QImage& one, const QImage& other)
 {
@@ -291,21 +275,9 @@ void TestE2eCommands::pauseKeyStopsAndResumesTheFall()
     QVERIFY(startGame(false));
     QVERIFY(m_game->waitFor([](const Screen& s) { return startItemEnabled(s) == false; }));
 
-    QVERIFY(m_game->keys({"f"}));
-    // Paused: the pause key enables «Пуск» again.
     std::optional<SeenColumn> paused;
-    QVERIFY2(m_game->waitFor([&](const Screen& s) {
-        paused = loneColumn(s);
-        return paused && startItemEnabled(s) == true;
-    }),
-             qPrintable(describe(m_game->last())));
-    // Nothing moves for two ticks and more.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2500) {
-        QVERIFY2(loneColumn(m_game->look()) == paused, qPrintable(describe(m_game->last())));
-        QTest::qWait(100);
-    }
+    const QString fault = pauseHoldsTheColumn(*m_game, paused);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     QElapsedTimer resumed;
     resumed.start();

@@ -111,22 +111,6 @@ QStringList missingFrom(const QStringList& other, const QStringList& list)
     return missing;
 }
 
-// The window's picture once its painting has settled: two grabs a moment apart that agree.
-QImage settled(quint64 window)
-{
-    QImage last = grabWindow(window);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ReactionMs) {
-        QTest::qWait(150);
-        const QImage now = grabWindow(window);
-        if (!now.isNull() && now == last)
-            return now;
-        last = now;
-    }
-    return {};
-}
-
 // Every settled picture that the window shows over a text cursor's blink.
 QList<QImage> everyPicture(quint64 window)
 {
@@ -134,7 +118,7 @@ QList<QImage> everyPicture(quint64 window)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < BlinkMs) {
-        const QImage picture = settled(window);
+        const QImage picture = settledPicture(window);
         if (picture.isNull())
             return {};
         if (!pictures.contains(picture))
@@ -304,7 +288,8 @@ void TestE2eDesktops::recordBareLook(const QString& scale)
         return;
     Look look;
     showEveryWindow(*bare.game, [&](Shown shown, quint64 window) {
-        look[shown] = shown == Shown::NameEntry ? everyPicture(window) : QList{settled(window)};
+        look[shown] =
+            shown == Shown::NameEntry ? everyPicture(window) : QList{settledPicture(window)};
         QVERIFY2(
             !look[shown].isEmpty() && !look[shown].first().isNull(),
             qPrintable(QStringLiteral("no settled picture of the bare run's ") + nameOf(shown)));

@@ -4,6 +4,7 @@
 // neither hang on it, load it nor touch it, store the record, and go on answering. And one that
 // holds the folder's records lock all along costs the record with a message, not a word less.
 
+#include "fixtures/folderlock.h"
 #include "gamewindow.h"
 #include "recordentry.h"
 
@@ -11,11 +12,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,16 +44,6 @@ QStringList mappedBelow(qint64 pid, const QString& folder)
             files << file;
     }
     return files;
-}
-
-// Someone holds the records lock of `folder` (a lock on the folder itself).
-bool lockHeld(const QString& folder)
-{
-    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (fd >= 0)
-        close(fd);
-    return !free;
 }
 
 } // namespace
@@ -227,7 +216,7 @@ void TestE2eSharedFolder::lockHeldThroughTheWaitCostsTheRecordWithAWord()
                              QStringLiteral("--groups=%1").arg(m_games), "flock", "--exclusive",
                              "--no-fork", folder, "sleep", "600"});
     QVERIFY(holder.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return lockHeld(folder); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !folderLockIsFree(folder); }, 30000));
     const std::unique_ptr<Game> started = playersGame(root, folder);
     QVERIFY2(started, "the game's window did not come up");
     Game& game = *started;

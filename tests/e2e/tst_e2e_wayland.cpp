@@ -414,19 +414,9 @@ void TestE2eWayland::pauseKeyHoldsTheColumnUntilPressedAgain()
     }),
              qPrintable(describe(m_game->last())));
 
-    QVERIFY(m_game->keys({QStringLiteral("f")}));
     std::optional<SeenColumn> paused;
-    QVERIFY2(m_game->waitFor([&](const Screen& s) {
-        paused = loneColumn(s);
-        return paused && startItemEnabled(s) == true;
-    }),
-             qPrintable(describe(m_game->last())));
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2500) {
-        QCOMPARE(loneColumn(m_game->look()), paused);
-        QTest::qWait(100);
-    }
+    const QString fault = pauseHoldsTheColumn(*m_game, paused);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // The Cyrillic letter on the same key resumes, and the column falls on.
     QVERIFY(m_game->keys({QStringLiteral("Cyrillic_a")}));

@@ -193,6 +193,29 @@ inline std::optional<bool> startItemEnabled(const Screen& s)
     return ink.first().darkest < 100;
 }
 
+// Presses the pause key while a lone column falls, as either window system's game takes keys,
+// and watches the pause: the window shows it (the pause key enables «Пуск» again) and the column
+// then stays where the window shows it for two ticks and more. `paused` gets the column held.
+// What went wrong, with what the window showed; empty when the pause held.
+template <typename Game> QString pauseHoldsTheColumn(Game& game, std::optional<SeenColumn>& paused)
+{
+    if (!game.keys({QStringLiteral("f")}))
+        return QStringLiteral("the pause key was not sent");
+    if (!game.waitFor([&](const Screen& s) {
+            paused = loneColumn(s);
+            return paused && startItemEnabled(s) == true;
+        }))
+        return QStringLiteral("no pause shown: ") + describe(game.last());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        if (loneColumn(game.look()) != paused)
+            return QStringLiteral("the paused column moved: ") + describe(game.last());
+        QTest::qWait(100);
+    }
+    return {};
+}
+
 // A copy of the built game in the test's own folder, so that no records file is ever written
 // beside the build; empty when it could not be made.
 inline QString copyOfGame(const QString& folder)

@@ -1,10 +1,11 @@
 #pragma once
 
 // The test's keyboard and mouse on the X server: keys, typed text, the focus and the pointer,
-// sent as a user's keyboard and mouse send them (XTEST) from the test's own process, on the
-// connection its looks use (xlook). Each returns once the server has taken what it sent, so
-// that the window meant has it; true on success.
+// sent as a user's keyboard and mouse send them (XTEST, through xhand) from the test's own
+// process, on the connection its looks use (xlook). Each returns once the server has taken what it
+// sent, so that the window meant has it; true on success.
 
+#include "probe/xhand.h"
 #include "probe/xlook.h"
 
 #include <QByteArray>
@@ -38,39 +39,39 @@ inline bool pressKeys(const QStringList& keys)
     for (const QByteArray& name : names)
         pointers.push_back(name.constData());
     return lookDisplay() &&
-           xlookKeys(lookDisplay(), pointers.data(), int(pointers.size()), KeyPaceMs);
+           xhandKeys(lookDisplay(), pointers.data(), int(pointers.size()), KeyPaceMs);
 }
 
 // Types the text, a key for each character, `delayMs` apart; a letter that no key of the
 // keyboard gives (Cyrillic, é, ü, ß) gets a spare key of its own.
 inline bool typeText(const QString& text, int delayMs = 30)
 {
-    return lookDisplay() && xlookType(lookDisplay(), text.toUtf8().constData(), delayMs);
+    return lookDisplay() && xhandType(lookDisplay(), text.toUtf8().constData(), delayMs);
 }
 
 // Gives the window the keyboard focus and waits until it has it (there is no window manager
 // to give it).
 inline bool focusWindow(quint64 window)
 {
-    return lookDisplay() && xlookFocus(lookDisplay(), window);
+    return lookDisplay() && xhandFocus(lookDisplay(), window);
 }
 
 // Moves the pointer to a point of the window, in its pixels, and waits until it is there.
 inline bool movePointer(quint64 window, int x, int y)
 {
-    return lookDisplay() && window != 0 && xlookPointerTo(lookDisplay(), window, x, y);
+    return lookDisplay() && window != 0 && xhandPointerTo(lookDisplay(), window, x, y);
 }
 
 // Moves the pointer to a point of the screen and waits until it is there.
 inline bool movePointer(int x, int y)
 {
-    return lookDisplay() && xlookPointerTo(lookDisplay(), 0, x, y);
+    return lookDisplay() && xhandPointerTo(lookDisplay(), 0, x, y);
 }
 
 // Presses and releases a mouse button where the pointer is: 1 the left one.
 inline bool clickButton(int button = 1)
 {
-    return lookDisplay() && xlookClick(lookDisplay(), button);
+    return lookDisplay() && xhandClick(lookDisplay(), button);
 }
 
 // Gives the Cyrillic letters that the tests type keys of their own before the game starts
@@ -80,21 +81,21 @@ inline bool mapCyrillicKeys()
 {
     const char* const letters[] = {"Cyrillic_pe", "Cyrillic_a", "Cyrillic_o", "Cyrillic_er",
                                    "Cyrillic_ve"};
-    return lookDisplay() && xlookBindKeys(lookDisplay(), letters, int(std::size(letters)));
+    return lookDisplay() && xhandBindKeys(lookDisplay(), letters, int(std::size(letters)));
 }
 
 // Gives these letters keys of their own before a program starts, as mapCyrillicKeys() does: by
 // their keysyms' names in lower case ("eacute").
 inline bool mapLetters(std::initializer_list<const char*> letters)
 {
-    return lookDisplay() && xlookBindKeys(lookDisplay(), letters.begin(), int(letters.size()));
+    return lookDisplay() && xhandBindKeys(lookDisplay(), letters.begin(), int(letters.size()));
 }
 
 // Switches the keyboard to its layout number `layout`, counted from 0, of those that setxkbmap
 // gave it ("us,ru": 1 is Russian), as a player's layout switch does.
 inline bool lockLayout(int layout)
 {
-    return lookDisplay() && xlookLockGroup(lookDisplay(), layout);
+    return lookDisplay() && xhandLockGroup(lookDisplay(), layout);
 }
 
 // Presses Alt with the key that holds `keysym` in the keyboard's first layout, by its place on

@@ -4,8 +4,8 @@
 // shared files and of a full disk are skipped.
 
 #include "fileidentity.h"
+#include "fixtures/folderlock.h"
 #include "fixtures/recordsfixture.h"
-#include "folderlock.h"
 #include "probecopy.h"
 
 #include <QCoreApplication>

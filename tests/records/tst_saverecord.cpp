@@ -1,6 +1,6 @@
 #include "fakes/fakes.h"
+#include "fixtures/folderlock.h"
 #include "fixtures/recordsfixture.h"
-#include "folderlock.h"
 #include "records/saverecord.h"
 #include "records/showrecords.h"
 

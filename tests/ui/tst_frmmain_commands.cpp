@@ -6,6 +6,7 @@
 #include "fixtures/recordsfixture.h"
 #include "fixtures/whenmodal.h"
 #include "platform/language.h"
+#include "support/cellpictures.h"
 #include "ui/wellview.h"
 
 #include <QAccessible>
@@ -40,11 +41,8 @@ struct MainWindowGame : MainWindowFixture {
         return true;
     }
 
-    // The colour shown in a cell of the well.
-    QRgb cell(int x, int y) const
-    {
-        return window.well()->pixelAt({(x - 1) * 30 + 15, (y - 1) * 30 + 15});
-    }
+    // The colour shown in the middle of a cell of the well.
+    QRgb cell(int x, int y) const { return window.well()->pixelAt(cellBox(x, y, 1).center()); }
 
     // Whether the well shows the dealt column with its top in row y of column x.
     bool showsColumn(int x, int y, ColumnColors colours = {8, 9, 10, 11}) const

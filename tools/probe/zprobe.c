@@ -45,12 +45,13 @@
  * The window is found by _NET_WM_PID; the well is the WellWidthPx x WellHeightPx area at
  * (WellLeftPx, height - MainClientHeightPx) of the top-level window, whose client area is
  * MainClientWidthPx x MainClientHeightPx below the menu bar (game/wellgeometry.h). The probe
- * looks at windows and pixels through xlook and reads processor time through cputime, as the
- * real-window tests do.
+ * looks at windows and pixels through xlook, gives the focus and keys through xhand and reads
+ * processor time through cputime, as the real-window tests do.
  */
 #define _GNU_SOURCE
 #include "game/wellgeometry.h"
 #include "probe/cputime.h"
+#include "probe/xhand.h"
 #include "probe/xlook.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -460,7 +461,7 @@ static int focus(int argc, char** argv)
     const double start = nowMs();
     while (dpy && !findWindow(dpy, pid, &win, &g) && nowMs() - start < 20000 && !processGone(pid))
         sleepUs(10000);
-    if (!dpy || win == None || !xlookFocus(dpy, win)) {
+    if (!dpy || win == None || !xhandFocus(dpy, win)) {
         fprintf(stderr, "zprobe: no window of pid %ld took the focus\n", pid);
         return 2;
     }
@@ -472,7 +473,7 @@ static int focus(int argc, char** argv)
 static int key(int argc, char** argv)
 {
     Display* dpy = xlookOpen();
-    if (!dpy || !xlookKeys(dpy, (const char* const*)argv + 2, argc - 2, 12)) {
+    if (!dpy || !xhandKeys(dpy, (const char* const*)argv + 2, argc - 2, 12)) {
         fprintf(stderr, "zprobe: the keys were not sent\n");
         return 2;
     }

@@ -6,8 +6,8 @@
 #include <array>
 #include <cassert>
 
-// The well's 9 x 16 cells; x 1..9 from the left, y 1..16 from the top, row 16 the floor.
-// Rows are stored one after another from the top: this accessor is the only place that
+// The well's cells: x 1..Width from the left, y 1..Height from the top, row Height the floor.
+// A position outside the well is the caller's fault. The call operator is the one place that
 // turns a position into an offset.
 class Board {
 public:
@@ -17,7 +17,7 @@ public:
     ColorCode& operator()(int x, int y)
     {
         assert(contains(x, y));
-        return m_cells[static_cast<std::size_t>((y - 1) * Width + (x - 1))];
+        return m_cells[static_cast<std::size_t>(y - 1) * Width + static_cast<std::size_t>(x - 1)];
     }
     ColorCode operator()(int x, int y) const { return const_cast<Board&>(*this)(x, y); }
 
@@ -26,7 +26,6 @@ public:
         return x >= 1 && x <= Width && y >= 1 && y <= Height;
     }
 
-    // Every cell, row by row from the top.
     void fill(ColorCode code) { m_cells.fill(code); }
 
 private:

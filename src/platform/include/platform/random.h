@@ -16,7 +16,7 @@ public:
 class SeededRandom final : public RandomSource {
 public:
     void seed(int value) override { m_engine.seed(static_cast<std::uint32_t>(value)); }
-    double next() override { return m_engine() * (1.0 / 4294967296.0); }
+    double next() override { return static_cast<double>(m_engine()) * (1.0 / 4294967296.0); }
 
 private:
     std::mt19937 m_engine;

@@ -1,11 +1,11 @@
 #pragma once
 
-/* A look at an X server's windows from outside, and a hand on its keyboard and mouse: which
- * windows a process shows, their names, icons and pixels as the server shows them, and keys,
- * text, the focus and the pointer as a user's keyboard and mouse give them (XTEST). The probe
- * uses it, and the real-window tests in their own process, on a connection they keep. Plain C
- * as well as C++; no Xlib header here, whose macros clash with Qt's names. X errors of a call
- * (a window gone meanwhile) make it fail and nothing else. */
+/* A look at an X server's windows from outside: which windows a process shows, their names,
+ * icons and pixels as the server shows them; and the connection that the hand on its keyboard
+ * and mouse (probe/xhand.h) works through too. The probe uses it, and the real-window tests in
+ * their own process, on a connection they keep. Plain C as well as C++; no Xlib header here,
+ * whose macros clash with Qt's names. X errors of a call (a window gone meanwhile) make it fail
+ * and nothing else. */
 
 #include <stdint.h>
 
@@ -47,40 +47,6 @@ int xlookName(struct _XDisplay* display, unsigned long window, char* name, int s
  * the order stored: up to `capacity` of them in `widths`. How many there are; 0 when it offers
  * none or is gone. */
 int xlookIconWidths(struct _XDisplay* display, unsigned long window, int* widths, int capacity);
-
-/* The keyboard and the mouse. Each call returns once the server has taken its events, so that
- * they have gone to the windows they were meant for; 1 on success. */
-
-/* Gives each keysym a key of its own, unless a key gives it already: a keysym named as X names
- * it ("g", "G", "space", "Return", "Left", "Cyrillic_pe") or a character ("é"); a letter in
- * lower case alone and in upper case with Shift, as a keyboard layout of its language would. A
- * key once given is never taken back: a program that reads a key event after its key changed
- * again would read another symbol. The keys and the text below do this themselves when they
- * need; done before a program starts, it spares the program a change of its keyboard map. */
-int xlookBindKeys(struct _XDisplay* display, const char* const* keysyms, int count);
-
-/* Presses and releases each key in turn, `delayMs` apart: a keysym named as above, or keys
- * held together joined by '+' ("ctrl+q", "shift+Tab"; ctrl, shift, alt, super and meta stand
- * for the left ones). Shift is held for a keysym that its key gives with Shift. */
-int xlookKeys(struct _XDisplay* display, const char* const* keys, int count, int delayMs);
-
-/* Types UTF-8 text, a key for each character, `delayMs` apart; a line break is Return. */
-int xlookType(struct _XDisplay* display, const char* text, int delayMs);
-
-/* Gives the window the keyboard focus and waits until it has it, for as long as a window just
- * mapped may take to become viewable. */
-int xlookFocus(struct _XDisplay* display, unsigned long window);
-
-/* Moves the pointer to (x, y) of the window, or of the screen with window 0, and waits until
- * it is there. */
-int xlookPointerTo(struct _XDisplay* display, unsigned long window, int x, int y);
-
-/* Presses and releases a mouse button (1 the left one, 3 the right one) where the pointer is. */
-int xlookClick(struct _XDisplay* display, int button);
-
-/* Switches the keyboard to its layout `group`, counted from 0, of those it was given
- * (setxkbmap -layout us,ru: 1 is the Russian one), as a player's layout switch does. */
-int xlookLockGroup(struct _XDisplay* display, int group);
 
 #ifdef __cplusplus
 }
