@@ -11,6 +11,7 @@
 #include "fakes/fakeshell.h"
 #include "platform/qt/gamelook.h"
 #include "platform/qt/graphicsdriver.h"
+#include "platform/qt/qtlater.h"
 #include "platform/qt/qtsystem.h"
 #include "platform/qt/qtwaiter.h"
 #include "platform/random.h"
@@ -150,7 +151,8 @@ int main(int argc, char* argv[])
     Well well(window.surface(), timer, window.scoreBox(), events, pause);
     QtWaiter waiter;
     RecordsBookPort recordsPort(records, dialogs, waiter);
-    Ml ml(well, random, dialogs, window, recordsPort);
+    QtLater later;
+    Ml ml(well, random, window, recordsPort, later);
     window.attach(ml);
     window.show();
     QCoreApplication::processEvents();

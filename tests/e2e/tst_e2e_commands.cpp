@@ -566,7 +566,7 @@ void TestE2eCommands::aLinkHeldDownOpensOnce()
     // Held for two and a half seconds: the server starts repeating it after 660 ms, 25 times a
     // second, and Qt flags a pair as a repeat only where it reads both at once.
     const char* const held[] = {"Return"};
-    QVERIFY(xlookKeys(lookDisplay(), held, 1, 5000));
+    QVERIFY(xhandKeys(lookDisplay(), held, 1, 5000));
     // Escape comes after every repeat: once the window is closed, the game has read them all.
     QVERIFY(focusAndPress(about, {"Escape"}));
     QVERIFY(waitUntilClosed(*m_game, about));
