@@ -10,7 +10,7 @@
 # A source that passed is not checked again while nothing that it is made of has changed: the
 # file, its compile command and every header it includes as the build last compiled it (Ninja's
 # record of them: the project's by their contents, the system's by their times), .clang-tidy and
-# clang-tidy itself. Each pass is a file in BUILD_FOLDER/tidy-passed named by all these
+# clang-tidy itself. Each pass is a file in ~/.cache/zembrit/tidy-passed named by all these
 # together; without that record (another generator, a file not built yet) every file is
 # checked. Removing the folder checks them all again.
 set -euo pipefail
@@ -65,6 +65,10 @@ if os.path.exists(os.path.join(build, "build.ninja")):
                 includes[target] = []
 
 
+def relative(text):
+    return text.replace(build, "<build>").replace(root, "<source>")
+
+
 def made_of(entry, source):
     words = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
     if "-o" not in words[:-1]:
@@ -74,9 +78,11 @@ def made_of(entry, source):
     if not files or source not in files:
         return None
     key = common.copy()
-    key.update(json.dumps(entry, sort_keys=True).encode())
+    # Where the checkout and the build folder lie does not change a source's findings: the same
+    # file passes in another clone.
+    key.update(relative(json.dumps(entry, sort_keys=True)).encode())
     for name in sorted(set(files)):
-        key.update(name.encode() + b"\0")
+        key.update(relative(name).encode() + b"\0")
         if name.startswith((root + os.sep, build + os.sep)):
             with open(name, "rb") as f:
                 key.update(f.read())
@@ -100,7 +106,9 @@ for entry in entries:
 EOF
 )
 
-passed=$build/tidy-passed
+# Kept where the machine's caches are, as ccache keeps its objects, so that a fresh clone or build
+# folder checks only what differs from a source that passed before.
+passed=${ZEMBRIT_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zembrit/tidy-passed}
 mkdir -p "$passed"
 pending=()
 pendingKeys=()

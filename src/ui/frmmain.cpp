@@ -132,7 +132,7 @@ frmMain::frmMain(RecordsBook& records, Shell& shell, Dialogs& dialogs,
     scoreColours.setColor(QPalette::WindowText, scoreColours.color(QPalette::Text));
     m_score->setPalette(scoreColours);
     //: The score box's name for assistive technology, followed by the score.
-    m_scoreBox.emplace(*m_score, tr("Ваши очки"));
+    m_scoreBox = std::make_unique<LabelScoreBox>(*m_score, tr("Ваши очки"));
 
     for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(m_score)})
         w->setFocusPolicy(Qt::NoFocus);

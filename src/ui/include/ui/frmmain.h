@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Dialogs;
@@ -76,7 +77,7 @@ private:
     Dialogs& m_dialogs;
     WellView* m_well;
     QLabel* m_score;
-    std::optional<LabelScoreBox> m_scoreBox;
+    std::unique_ptr<LabelScoreBox> m_scoreBox;
     std::vector<MenuEntry> m_menu; // in the menu bar's order
     Ml* m_ml = nullptr;
     QPointer<frmAbout> m_about;
