@@ -15,6 +15,9 @@ frmRec::frmRec(QWidget* owner) : ModalWindow(owner, 3000, 3105)
     placeInTwips(m_list, 120, 120, 2775, 2130);
     m_list->setFont(uiFont(UiFont::CourierNew, 8.25, true));
     m_list->setSortingEnabled(false);
+    // A table of names and scores in columns, like the well a board: its lines read alike in
+    // every language, while the list itself takes its mirrored place under a right-to-left one.
+    m_list->setLayoutDirection(Qt::LeftToRight);
     // Lines of one font and height: the list need not measure each of thousands of items.
     m_list->setUniformItemSizes(true);
 

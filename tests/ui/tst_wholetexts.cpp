@@ -186,6 +186,7 @@ private slots:
     void boxesShowEveryTextWhole();
     void aboutWindowGrowsDownByWhatALongerTextNeeds();
     void rightToLeftMirrorsTheWindowsButNotTheWell();
+    void recordsKeepTheirColumnsRightToLeft();
     void longTextsShrinkWhereTheBoxCannotGrow();
     void everyScriptShowsWhole_data();
     void everyScriptShowsWhole();
@@ -380,6 +381,29 @@ void TestWholeTexts::rightToLeftMirrorsTheWindowsButNotTheWell()
     const QList<QLabel*> score = main.window.centralWidget()->findChildren<QLabel*>();
     QCOMPARE(score.size(), 2);
     QVERIFY(score[1]->geometry().right() < score[0]->geometry().left());
+}
+
+// The records are a table of names and scores in columns, like the well a board: under a
+// right-to-left language the list stands at its mirrored place, but its lines read as they do
+// everywhere, each score under the one above.
+void TestWholeTexts::recordsKeepTheirColumnsRightToLeft()
+{
+    const QStringList lines{QStringLiteral("        Li Lei    340"),
+                            QStringLiteral("          Маша    120"),
+                            QStringLiteral("    Александра   1250")};
+    const auto listed = [&lines] {
+        frmRec records;
+        records.fill(lines);
+        records.show();
+        const auto* list = records.findChild<QWidget*>(QStringLiteral("List1"));
+        return list->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"))
+            ->grab()
+            .toImage();
+    };
+    const QImage leftToRight = listed();
+    const GameLanguage arabic(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(listed() == leftToRight);
 }
 
 // The main window's size is fixed: a menu or a score caption two fifths longer than the English
