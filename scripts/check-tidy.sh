@@ -78,9 +78,11 @@ def made_of(entry, source):
     if not files or source not in files:
         return None
     key = common.copy()
-    # Where the checkout and the build folder lie does not change a source's findings: the same
-    # file passes in another clone.
-    key.update(relative(json.dumps(entry, sort_keys=True)).encode())
+    # Where the checkout and the build folder lie does not change a source's findings, nor does
+    # a compiler cache before the compiler: the same file passes in another clone.
+    if os.path.basename(words[0]) in ("ccache", "sccache"):
+        words = words[1:]
+    key.update(relative(json.dumps([words, entry["file"], entry["directory"]])).encode())
     for name in sorted(set(files)):
         key.update(relative(name).encode() + b"\0")
         if name.startswith((root + os.sep, build + os.sep)):

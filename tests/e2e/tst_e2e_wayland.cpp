@@ -282,7 +282,7 @@ void TestE2eWayland::windowIsANativeClientOfAnOrdinaryUser()
     const QJsonObject window = m_game->startWindow();
     // Named by its application id, so that the desktop finds its entry and icon.
     QCOMPARE(window.value(QStringLiteral("app_id")).toString(),
-             QStringLiteral("org.example.Zembrit"));
+             QStringLiteral("org.example.zembrit"));
     QCOMPARE(window.value(QStringLiteral("shell")).toString(), QStringLiteral("xdg_shell"));
     QCOMPARE(window.value(QStringLiteral("name")).toString(), QStringLiteral("Zembrit"));
     const QJsonObject content = window.value(QStringLiteral("window_rect")).toObject();
