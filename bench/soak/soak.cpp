@@ -64,6 +64,16 @@ double procField(const char* file, const QByteArray& field)
     return -1;
 }
 
+// What the pixmap cache holds, in whole MB (the cost in KB divided by 1024), where Qt exports
+// totalUsed() for its own tests, as 6.4 does; -1 where it does not, as 6.8.
+template <class Cache> int cacheUsedMb()
+{
+    if constexpr (requires { Cache::totalUsed(); })
+        return Cache::totalUsed();
+    else
+        return -1;
+}
+
 Sample sample(int game)
 {
     Sample s;
@@ -73,8 +83,7 @@ Sample sample(int game)
     s.privateDirtyKb = procField("smaps_rollup", "Private_Dirty:");
     s.descriptors =
         int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size());
-    // What the cache holds, in whole MB: totalUsed() divides the cost (KB) by 1024.
-    s.pixmapCacheMb = QPixmapCache::totalUsed();
+    s.pixmapCacheMb = cacheUsedMb<QPixmapCache>();
     return s;
 }
 
