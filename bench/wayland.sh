@@ -48,7 +48,9 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null' EXIT
 
 # The log's time of a line in microseconds, as libwayland prints it: the wall clock's
 # microseconds modulo 2^32, split at the millisecond.
-firstFrameUs() { sed -n 's/^\[ *\([0-9]*\)\.\([0-9]*\)\]  -> wl_surface@[0-9]*\.attach(wl_buffer.*/\1\2/p' "$1" | head -n1; }
+# libwayland 1.21 (Debian 12) writes "]  -> wl_surface@7.attach(", 1.23 (Debian 13)
+# "] {Default Queue}  -> wl_surface#7.attach(".
+firstFrameUs() { sed -n 's/^\[ *\([0-9]*\)\.\([0-9]*\)\] .*-> wl_surface[@#][0-9]*\.attach(wl_buffer.*/\1\2/p' "$1" | head -n1; }
 
 # NAME LOG [WRAPPER...]: starts the program and waits for its first frame (up to $wait s);
 # leaves pid, startUs (exec, wall clock microseconds) and frameMs (exec to first frame).

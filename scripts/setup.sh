@@ -23,6 +23,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # under; the benchmark's smoke run (hyperfine, read through python3).
   packages+=(sway wtype grim qt6-wayland qt6-gtk-platformtheme gnome-themes-extra hyperfine
              python3)
+  # Mesa's EGL, which every desktop has, though not a minimal system: the Wayland test shows Qt
+  # loading it where the player or the desktop asks for it, and the game not otherwise.
+  packages+=(libegl-mesa0)
   # The clock second a real-window test starts the game at, which its colours are seeded from.
   packages+=(faketime)
   # The real-window tests read the game's texts as a screen reader does, over the accessibility
